@@ -1,0 +1,284 @@
+#include "lesson_window.h"
+
+#include "continuous_ride.h"
+#include "face_button.h"
+#include "form1.h"
+#include "lesson_fonts.h"
+#include "number_box.h"
+#include "paced_wait.h"
+#include "pictures.h"
+#include "qt_event_pump.h"
+#include "stepwise_ride.h"
+#include "twips.h"
+#include "window_description.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int kLinePixels = 5;
+
+QColor Colour(const Control& control) {
+    return window_description::StoredColour(control.Design().colour);
+}
+
+}  // namespace
+
+LessonWindow::LessonWindow(Form1& form, QtEventPump& pump, TickCounter& counter)
+    : form_(form),
+      pump_(pump),
+      counter_(counter),
+      background_(QString::fromLatin1(pictures::kBackgroundPicture)),
+      figure_(QString::fromLatin1(pictures::kFigurePicture)) {
+    const ControlDesign& design = window_description::Form();
+    setGeometry(PixelRect(design.left, design.top, design.width, design.height));
+    setFixedSize(size());
+    setWindowTitle(form.Window().Caption());
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the picture covers the whole client area
+    CreateWidgets();
+    ConnectHandlers();
+    for (const Control& control : form_.Controls()) {
+        if (!window_description::IsWindowed(control.Kind())) {
+            painted_[&control] = Footprint(control);
+        }
+    }
+    form_.SetObserver(this);
+    widgets_.at(&form_.Cmdスタート)->setFocus();
+}
+
+LessonWindow::~LessonWindow() {
+    form_.SetObserver(nullptr);
+}
+
+void LessonWindow::CreateWidgets() {
+    // Created back to front: a later sibling lies above an earlier one.
+    for (const ControlDesign* design : window_description::StackOrder()) {
+        Control* control = nullptr;
+        for (Control& c : form_.Controls()) {
+            if (&c.Design() == design) {
+                control = &c;
+            }
+        }
+        const QColor colour = window_description::StoredColour(design->colour);
+        QWidget* widget = nullptr;
+        if (design->kind == ControlKind::Button) {
+            auto* button = new FaceButton(colour, this);
+            button->setText(control->Caption());
+            widget = button;
+        } else if (design->kind == ControlKind::CheckBox) {
+            auto* box = new QCheckBox(control->Caption(), this);
+            box->setAutoFillBackground(true);
+            QPalette colours = box->palette();
+            colours.setColor(QPalette::Window, colour);
+            box->setPalette(colours);
+            box->setChecked(control->Value() == 1);
+            widget = box;
+        } else {
+            auto* box = new NumberBox(colour, this);
+            box->ShowProgramText(control->Text());
+            widget = box;
+        }
+        widget->setObjectName(control->Index() >= 0
+                                  ? control->Name() + QString::number(control->Index())
+                                  : control->Name());
+        widget->setAccessibleName(widget->objectName());
+        widget->setFont(LessonFont(design->font));
+        widget->setGeometry(
+            PixelRect(control->Left(), control->Top(), control->Width(), control->Height()));
+        widget->setEnabled(control->Enabled());
+        widget->setVisible(control->Visible());
+        widgets_[control] = widget;
+    }
+    QWidget* previous = nullptr;
+    for (const ControlDesign* design : window_description::TabOrder()) {
+        for (const auto& [control, widget] : widgets_) {
+            if (&control->Design() == design) {
+                if (previous != nullptr) {
+                    setTabOrder(previous, widget);
+                }
+                previous = widget;
+            }
+        }
+    }
+}
+
+void LessonWindow::ConnectHandlers() {
+    const auto button = [this](Control& c) { return static_cast<QPushButton*>(widgets_.at(&c)); };
+    connect(button(form_.Cmdスタート), &QPushButton::clicked, this,
+            [this] { Cmdスタート_Click(form_, pump_, counter_); });
+    connect(button(form_.Cmd順次), &QPushButton::clicked, this,
+            [this] { Cmd順次_Click(form_, pump_); });
+    connect(button(form_.Cmd次), &QPushButton::clicked, this, [this] { Cmd次_Click(form_); });
+    connect(button(form_.Cmd終了), &QPushButton::clicked, this, [this] { Cmd終了_Click(); });
+    for (const auto& [control, widget] : widgets_) {
+        Control* model = const_cast<Control*>(control);
+        if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            // The learner's toggle changes the value first; the model then runs the
+            // box's click handler, which may clear this very box again.
+            connect(box, &QCheckBox::clicked, this,
+                    [model](bool checked) { model->SetValue(checked ? 1 : 0); });
+        } else if (auto* edit = qobject_cast<NumberBox*>(widget)) {
+            connect(edit, &QLineEdit::textEdited, this,
+                    [model](const QString& text) { model->SetText(text); });
+        }
+    }
+}
+
+QWidget* LessonWindow::WidgetFor(const Control& control) const {
+    const auto it = widgets_.find(&control);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+void LessonWindow::ControlChanged(const Control& control, Property property) {
+    if (&control == &form_.Window()) {
+        if (property == Property::Caption) {
+            setWindowTitle(control.Caption());
+        }
+        return;
+    }
+    if (window_description::IsWindowed(control.Kind())) {
+        ShowProperty(control, property);
+        return;
+    }
+    // A graphical control: repaint where it was and where it is now.
+    QRect& painted = painted_[&control];
+    const QRect now = Footprint(control);
+    if (now != painted) {
+        update(painted);
+    }
+    update(now);
+    painted = now;
+}
+
+void LessonWindow::ShowProperty(const Control& control, Property property) {
+    QWidget* widget = widgets_.at(&control);
+    switch (property) {
+        case Property::Left:
+        case Property::Top:
+        case Property::Width:
+        case Property::Height:
+            widget->setGeometry(
+                PixelRect(control.Left(), control.Top(), control.Width(), control.Height()));
+            break;
+        case Property::Caption:
+            static_cast<QAbstractButton*>(widget)->setText(control.Caption());
+            break;
+        case Property::Text:
+            static_cast<NumberBox*>(widget)->ShowProgramText(control.Text());
+            break;
+        case Property::Value:
+            static_cast<QCheckBox*>(widget)->setChecked(control.Value() == 1);
+            break;
+        case Property::Enabled:
+            widget->setEnabled(control.Enabled());
+            break;
+        case Property::Visible:
+            widget->setVisible(control.Visible());
+            break;
+        default:
+            break;
+    }
+}
+
+QRect LessonWindow::Footprint(const Control& control) const {
+    switch (control.Kind()) {
+        case ControlKind::Image:
+            return QRect(PixelPoint(control.Left(), control.Top()), figure_.size());
+        case ControlKind::Line: {
+            const QRect ends = QRect(PixelPoint(control.X1(), control.Y1()),
+                                     PixelPoint(control.X2(), control.Y2()))
+                                   .normalized();
+            const int reach = kLinePixels / 2 + 2;  // half the pen, the cap and smoothing
+            return ends.adjusted(-reach, -reach, reach + 1, reach + 1);
+        }
+        case ControlKind::Label: {
+            if (!control.Design().autoSize) {
+                return PixelRect(control.Left(), control.Top(), control.Width(), control.Height());
+            }
+            const QFontMetrics metrics(LessonFont(control.Design().font));
+            return QRect(PixelPoint(control.Left(), control.Top()),
+                         QSize(metrics.horizontalAdvance(control.Caption()), metrics.height()));
+        }
+        default:
+            return QRect();
+    }
+}
+
+void LessonWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QPoint(0, 0), background_);
+    for (const ControlDesign* design : window_description::PaintOrder()) {
+        for (const Control& control : form_.Controls()) {
+            if (&control.Design() == design && control.Visible() &&
+                event->region().intersects(Footprint(control))) {
+                PaintControl(painter, control);
+            }
+        }
+    }
+}
+
+void LessonWindow::PaintControl(QPainter& painter, const Control& control) const {
+    const ControlDesign& design = control.Design();
+    switch (control.Kind()) {
+        case ControlKind::Image:
+            painter.drawImage(Footprint(control).topLeft(), figure_);
+            break;
+        case ControlKind::Line: {
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(Colour(control), kLinePixels, Qt::SolidLine, Qt::RoundCap));
+            // Through pixel centres, so a level line covers whole pixel rows.
+            const QPointF centre(0.5, 0.5);
+            painter.drawLine(QPointF(PixelPoint(control.X1(), control.Y1())) + centre,
+                             QPointF(PixelPoint(control.X2(), control.Y2())) + centre);
+            painter.restore();
+            break;
+        }
+        case ControlKind::Label: {
+            const QRect area = Footprint(control);
+            if (design.label == LabelStyle::OpaqueFace) {
+                painter.fillRect(area, palette().color(QPalette::Button));
+            } else if (design.label == LabelStyle::OpaqueBordered) {
+                painter.fillRect(area, Colour(control));
+                painter.setPen(QColor(0, 0, 0));
+                painter.drawRect(area.adjusted(0, 0, -1, -1));
+            }
+            const QFont font = LessonFont(design.font);
+            painter.setFont(font);
+            painter.setPen(palette().color(QPalette::WindowText));
+            const QRect inside =
+                design.label == LabelStyle::OpaqueBordered ? area.adjusted(1, 1, -1, -1) : area;
+            QPoint origin = inside.topLeft();
+            if (design.alignRight) {
+                // Measured with its trailing space, which right alignment would drop.
+                origin.rx() =
+                    inside.right() + 1 - QFontMetrics(font).horizontalAdvance(control.Caption());
+            }
+            painter.drawText(QRect(origin, QSize(inside.right() + 1 - origin.x(), inside.height())),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, control.Caption());
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void LessonWindow::Cmd終了_Click() {
+    // Ends at once: a ride waiting in a pump sees it and returns without drawing more.
+    if (pump_.ProgramEnded()) {
+        return;
+    }
+    pump_.EndProgram();
+    hide();
+    QCoreApplication::exit(0);
+}
+
+void LessonWindow::closeEvent(QCloseEvent* event) {
+    Cmd終了_Click();
+    event->accept();
+}

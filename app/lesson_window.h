@@ -1,0 +1,49 @@
+#pragma once
+
+#include "control.h"
+
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+#include <map>
+
+class Form1;
+class QtEventPump;
+class TickCounter;
+
+// The lesson window on the screen: a view of the control model. It paints the picture
+// and the graphical controls itself, shows the buttons, check boxes and number boxes as
+// widgets, and repaints only what a write to the model changed.
+class LessonWindow final : public QWidget, private ControlObserver {
+    Q_OBJECT
+  public:
+    LessonWindow(Form1& form, QtEventPump& pump, TickCounter& counter);
+    ~LessonWindow() override;
+
+    // The widget that shows a windowed control (nullptr for a graphical one).
+    QWidget* WidgetFor(const Control& control) const;
+
+    // The pixels a graphical control covers as it is now.
+    QRect Footprint(const Control& control) const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void ControlChanged(const Control& control, Property property) override;
+    void CreateWidgets();
+    void ConnectHandlers();
+    void ShowProperty(const Control& control, Property property);
+    void PaintControl(QPainter& painter, const Control& control) const;
+    void Cmd終了_Click();
+
+    Form1& form_;
+    QtEventPump& pump_;
+    TickCounter& counter_;
+    QImage background_;
+    QImage figure_;
+    std::map<const Control*, QWidget*> widgets_;
+    std::map<const Control*, QRect> painted_;  // where each graphical control was drawn
+};

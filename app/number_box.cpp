@@ -1,0 +1,23 @@
+#include "number_box.h"
+
+#include <QPalette>
+
+#include <algorithm>
+
+NumberBox::NumberBox(const QColor& background, QWidget* parent) : QLineEdit(parent) {
+    setAlignment(Qt::AlignCenter);
+    setMaxLength(kTypedLimit);
+    setTextMargins(0, 0, 0, 0);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, background);
+    setPalette(colours);
+}
+
+void NumberBox::ShowProgramText(const QString& text) {
+    if (this->text() == text) {
+        return;  // the learner's own typing, already shown
+    }
+    // Qt cuts a set text to the maximum length; the limit is only for typing.
+    setMaxLength(std::max<int>(kTypedLimit, static_cast<int>(text.size())));
+    setText(text);
+}

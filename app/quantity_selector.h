@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+class Form1;
+
+// Click handler of the Check array: a toggle of one pair's box clears the other two
+// pairs. Clearing a checked box runs that box's handler nested inside the write.
+void Check_Click(Form1& form, std::int16_t index);

@@ -1,0 +1,46 @@
+#include "continuous_ride.h"
+
+#include "event_pump.h"
+#include "form1.h"
+#include "frame_drawing.h"
+#include "paced_wait.h"
+#include "ride_arithmetic.h"
+#include "run_toggle.h"
+#include "time_text.h"
+
+#include <cstdint>
+
+namespace {
+
+QuantityNumbers NumbersAt(std::int16_t i) {
+    const std::int16_t ridden = static_cast<std::int16_t>(i - 468);
+    const std::int16_t remaining = static_cast<std::int16_t>(1045 - i);
+    const double f = static_cast<double>(ridden) / 577;
+    const double r = static_cast<double>(remaining) / 577;
+    // Each number is cut down separately, so a pair need not add up to the whole.
+    return {FloorToInt(f * 800), FloorToInt(r * 800),  FloorToInt(f * 600),
+            FloorToInt(r * 600), FloorToInt(f * 1000), FloorToInt(r * 1000)};
+}
+
+}  // namespace
+
+void Cmdスタート_Click(Form1& form, EventPump& pump, TickCounter& counter) {
+    if (!BeginRide(form, StartButton::Continuous)) {
+        return;
+    }
+    for (std::int16_t i = 468; i <= 1045; ++i) {
+        const std::int16_t ridden = static_cast<std::int16_t>(i - 468);
+        const double tenths = FloorToInt(static_cast<double>(ridden) / 2.88);
+        form.Label3.SetCaption(TimeText(tenths / 10));
+
+        const std::int32_t P = static_cast<std::int16_t>(i * 10);
+        if (DrawFrame(form, P, NumbersAt(i))) {
+            break;  // the end test fired: no pause after the last frame
+        }
+        Pause(pump, counter, 10);
+        if (pump.ProgramEnded()) {
+            return;  // the ride ends with the program and never resumes
+        }
+    }
+    FinishRide(form, StartButton::Continuous);
+}

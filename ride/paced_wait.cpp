@@ -1,0 +1,46 @@
+#include "paced_wait.h"
+
+#include "event_pump.h"
+#include "form1.h"
+#include "tick_counter.h"
+
+#include <chrono>
+
+void Pause(EventPump& pump, TickCounter& counter, std::int32_t ms) {
+    const std::uint32_t start = counter.GetTickCount();
+    std::uint32_t latest = start;
+    bool pumped = false;
+    // Elapsed time modulo 2^32, so one wrap of the counter does not disturb it.
+    while (static_cast<std::int64_t>(static_cast<std::uint32_t>(latest - start)) < ms) {
+        if (pumped) {
+            // Between pumps, rest until an event or the counter's next step.
+            pump.Rest(counter.UntilPast(latest));
+        }
+        latest = counter.GetTickCount();
+        pump.PumpEvents();
+        pumped = true;
+        if (pump.ProgramEnded()) {
+            return;
+        }
+    }
+}
+
+void WaitForNext(Form1& form, EventPump& pump) {
+    // The flag is first looked at after one pump.
+    for (;;) {
+        pump.PumpEvents();
+        if (pump.ProgramEnded()) {
+            return;
+        }
+        if (form.NextPressed != 0) {
+            break;
+        }
+        // Nothing but an event can set the flag: rest until one comes.
+        pump.Rest(std::chrono::milliseconds(100));
+    }
+    form.NextPressed = 0;
+}
+
+void Cmd次_Click(Form1& form) {
+    form.NextPressed = 1;
+}

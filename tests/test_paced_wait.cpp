@@ -1,0 +1,104 @@
+#include "fake_platform.h"
+#include "form1.h"
+#include "paced_wait.h"
+
+#include <QtTest>
+
+class TestPacedWait : public QObject {
+    Q_OBJECT
+  private slots:
+    void pause_data();
+    void pause();
+    void pauseEndsWhenTheProgramEnds();
+    void waitForNextPumpsBeforeLooking();
+    void waitForNextLastsUntilPressed();
+    void twoPressesInOnePumpReleaseOneStep();
+};
+
+void TestPacedWait::pause_data() {
+    QTest::addColumn<quint32>("start");
+    QTest::addColumn<quint32>("step");
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<int>("pumps");
+    QTest::addColumn<quint32>("lastReading");  // the reading that ended the pause
+    QTest::addRow("one step of 16 ms ends it") << 1000u << 16u << 10 << 1 << 1016u;
+    QTest::addRow("steps of 1 ms") << 1000u << 1u << 10 << 10 << 1010u;
+    QTest::addRow("steps of 3 ms") << 0u << 3u << 10 << 4 << 12u;
+    QTest::addRow("wrap 5 ms before 2^32") << 0xFFFFFFFBu << 1u << 10 << 10 << 5u;
+    QTest::addRow("wrap with 16 ms steps") << 0xFFFFFFFBu << 16u << 10 << 1 << 11u;
+    QTest::addRow("one millisecond") << 7u << 1u << 1 << 1 << 8u;
+    QTest::addRow("zero") << 7u << 1u << 0 << 0 << 7u;
+    QTest::addRow("negative") << 7u << 1u << -5 << 0 << 7u;
+}
+
+void TestPacedWait::pause() {
+    QFETCH(quint32, start);
+    QFETCH(quint32, step);
+    QFETCH(int, ms);
+    QFETCH(int, pumps);
+    QFETCH(quint32, lastReading);
+    SteppingCounter counter(start, step);
+    ScriptedPump pump;
+    int readingsAtLastPump = 0;
+    pump.onPump = [&](int) { readingsAtLastPump = counter.readings; };
+    Pause(pump, counter, ms);
+    QCOMPARE(pump.pumps, pumps);
+    // One reading to start, then one before each pump: the pause ends with the pump made
+    // after the reading that reached ms, and reads nothing after it.
+    QCOMPARE(counter.readings, 1 + pumps);
+    QCOMPARE(readingsAtLastPump, pumps > 0 ? counter.readings : 0);
+    QCOMPARE(start + static_cast<quint32>(pumps) * step, lastReading);
+    QCOMPARE(pump.rests, pumps > 0 ? pumps - 1 : 0);  // rests only between pumps
+}
+
+void TestPacedWait::pauseEndsWhenTheProgramEnds() {
+    SteppingCounter counter(0, 1);
+    ScriptedPump pump;
+    pump.onPump = [&](int n) { pump.ended = n == 3; };
+    Pause(pump, counter, 10);
+    QCOMPARE(pump.pumps, 3);
+}
+
+void TestPacedWait::waitForNextPumpsBeforeLooking() {
+    Form1 form;
+    ScriptedPump pump;
+    form.NextPressed = 1;  // already set when the wait begins
+    WaitForNext(form, pump);
+    QCOMPARE(pump.pumps, 1);
+    QCOMPARE(form.NextPressed, std::int16_t{0});
+}
+
+void TestPacedWait::waitForNextLastsUntilPressed() {
+    Form1 form;
+    ScriptedPump pump;
+    pump.onPump = [&](int n) {
+        if (n == 40) {
+            Cmd次_Click(form);
+        }
+    };
+    WaitForNext(form, pump);
+    QCOMPARE(pump.pumps, 40);
+    QCOMPARE(pump.rests, 39);
+    QCOMPARE(form.NextPressed, std::int16_t{0});
+}
+
+void TestPacedWait::twoPressesInOnePumpReleaseOneStep() {
+    Form1 form;
+    ScriptedPump pump;
+    pump.onPump = [&](int n) {
+        if (n == 2) {
+            Cmd次_Click(form);
+            Cmd次_Click(form);
+        }
+        if (n == 9) {
+            Cmd次_Click(form);
+        }
+    };
+    WaitForNext(form, pump);
+    QCOMPARE(pump.pumps, 2);
+    WaitForNext(form, pump);  // the second press of pump 2 does not carry over
+    QCOMPARE(pump.pumps, 9);
+}
+
+QTEST_GUILESS_MAIN(TestPacedWait)
+#include "test_paced_wait.moc"

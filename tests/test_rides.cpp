@@ -1,0 +1,327 @@
+#include "continuous_ride.h"
+#include "fake_platform.h"
+#include "form1.h"
+#include "paced_wait.h"
+#include "stepwise_ride.h"
+
+#include <QtTest>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+// The window's model as the program starts it: the load handler has run.
+struct LoadedForm : Form1 {
+    LoadedForm() { Form_Load(); }
+};
+
+// What the learner sees after each frame, taken when the ride pumps events.
+struct Seen {
+    QString time;
+    float left, top;
+    QString text1, text2;
+};
+
+void CheckBoxes(Form1& form, std::initializer_list<std::int16_t> boxes, bool numbers) {
+    for (std::int16_t box : boxes) {
+        form.Check(box).SetValue(1);
+    }
+    form.Check1.SetValue(numbers ? 1 : 0);
+}
+
+Seen Look(Form1& form) {
+    return {form.Label3.Caption(), form.hito.Left(), form.hito.Top(), form.Text1.Text(),
+            form.Text2.Text()};
+}
+
+// Rides continuously with a counter that reaches 10 ms at every pump.
+std::vector<Seen> RideContinuously(Form1& form, ScriptedPump& pump) {
+    SteppingCounter counter(0, 10);
+    std::vector<Seen> seen;
+    pump.onPump = [&](int) {
+        QVERIFY(!form.Cmdスタート.Enabled() && !form.Cmd順次.Enabled());
+        QVERIFY(!form.Cmd次.Visible());
+        seen.push_back(Look(form));
+    };
+    Cmdスタート_Click(form, pump, counter);
+    return seen;
+}
+
+// Rides stepwise, pressing "次" at the first pump of every wait.
+std::vector<Seen> RideStepwise(Form1& form, ScriptedPump& pump) {
+    std::vector<Seen> seen;
+    pump.onPump = [&](int) {
+        QVERIFY(form.Cmd次.Visible() && form.Cmd次.Enabled());
+        QVERIFY(!form.Cmdスタート.Enabled() && !form.Cmd順次.Enabled());
+        seen.push_back(Look(form));
+        Cmd次_Click(form);
+    };
+    Cmd順次_Click(form, pump);
+    seen.push_back(Look(form));  // the last step waits for nothing
+    return seen;
+}
+
+void VerifyRestPose(Form1& form) {
+    QCOMPARE(form.hito.Left(), 4680.0f);
+    QCOMPARE(form.hito.Top(), 2650.0f);
+    const QList<float> lines = {form.Line1.X1(), form.Line1.Y1(), form.Line1.X2(), form.Line1.Y2(),
+                                form.Line2.X1(), form.Line2.Y1(), form.Line2.X2(), form.Line2.Y2(),
+                                form.Line3.X1(), form.Line3.Y1(), form.Line3.X2(), form.Line3.Y2()};
+    QCOMPARE(lines, (QList<float>{2040, 4800, 2880, 4800, 2040, 5040, 2880, 5040, 2040, 5280, 2880,
+                                  5280}));
+    QCOMPARE(form.Text1.Left(), 3120.0f);
+    QCOMPARE(form.Text1.Top(), 4920.0f);
+    QCOMPARE(form.Text2.Left(), 4080.0f);
+    QCOMPARE(form.Text2.Top(), 4920.0f);
+    QCOMPARE(form.Text1.Text(), QStringLiteral("数１"));
+    QCOMPARE(form.Text2.Text(), QStringLiteral("数２"));
+    QVERIFY(form.Label3.Caption().isEmpty());
+    QCOMPARE(form.Cmdスタート.Caption(), QStringLiteral("スタート"));
+    QCOMPARE(form.Cmd順次.Caption(), QStringLiteral("１秒毎スタート"));
+}
+
+void VerifyFinished(Form1& form) {
+    QCOMPARE(form.Cmdスタート.Caption(), QStringLiteral("もう１度"));
+    QCOMPARE(form.Cmd順次.Caption(), QStringLiteral("１秒毎　もう１度"));
+    QVERIFY(form.Cmdスタート.Enabled() && form.Cmd順次.Enabled());
+    QVERIFY(!form.Cmd次.Visible());
+    QCOMPARE(form.Label3.Caption(), QStringLiteral(" 20 "));
+}
+
+}  // namespace
+
+class TestRides : public QObject {
+    Q_OBJECT
+  private slots:
+    void continuousTimeTexts_data();
+    void continuousTimeTexts();
+    void continuousTimeTextsAreDistinct();
+    void continuousNumbers_data();
+    void continuousNumbers();
+    void continuousEndsWithoutItsLastPause();
+    void stepTable_data();
+    void stepTable();
+    void toggleRidesResetsAndRidesAgain();
+    void resetFromStepwiseClearsNextPressed();
+    void endingMidRideDrawsNothingMore_data();
+    void endingMidRideDrawsNothingMore();
+};
+
+void TestRides::continuousTimeTexts_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("time");
+    QTest::addRow("468-470") << 468 << 470 << " 0 ";
+    QTest::addRow("471-473") << 471 << 473 << " .1 ";
+    QTest::addRow("474-476") << 474 << 476 << " .2 ";
+    QTest::addRow("492-493") << 492 << 493 << " .8 ";
+    QTest::addRow("497-499") << 497 << 499 << " 1 ";
+    QTest::addRow("500-502") << 500 << 502 << " 1.1 ";
+    QTest::addRow("754-755") << 754 << 755 << " 9.9 ";
+    QTest::addRow("756-758") << 756 << 758 << " 10 ";
+    QTest::addRow("1042-1043") << 1042 << 1043 << " 19.9 ";
+    QTest::addRow("1044-1045") << 1044 << 1045 << " 20 ";
+}
+
+void TestRides::continuousTimeTexts() {
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QString, time);
+    LoadedForm form;
+    ScriptedPump pump;
+    const std::vector<Seen> seen = RideContinuously(form, pump);
+    QCOMPARE(seen.size(), std::size_t{578});
+    for (int i = first; i <= last; ++i) {
+        QCOMPARE(seen[static_cast<std::size_t>(i - 468)].time, time);
+        QCOMPARE(seen[static_cast<std::size_t>(i - 468)].left, static_cast<float>(i * 10));
+    }
+    if (first > 468) {  // the frame before shows another time
+        QVERIFY(seen[static_cast<std::size_t>(first - 469)].time != time);
+    }
+}
+
+void TestRides::continuousTimeTextsAreDistinct() {
+    LoadedForm form;
+    ScriptedPump pump;
+    std::map<QString, int> frames;
+    for (const Seen& s : RideContinuously(form, pump)) {
+        ++frames[s.time];
+    }
+    QCOMPARE(frames.size(), std::size_t{201});
+    int three = 0;
+    int two = 0;
+    for (const auto& [time, count] : frames) {
+        three += count == 3;
+        two += count == 2;
+    }
+    QCOMPARE(three, 176);
+    QCOMPARE(two, 25);
+    VerifyFinished(form);
+}
+
+void TestRides::continuousNumbers_data() {
+    QTest::addColumn<int>("pair");  // 0 W, 2 H, 4 L
+    QTest::addColumn<int>("counter");
+    QTest::addColumn<QString>("ridden");
+    QTest::addColumn<QString>("remaining");
+    QTest::addRow("W first") << 0 << 468 << "0"
+                             << "800";
+    QTest::addRow("H first") << 2 << 468 << "0"
+                             << "600";
+    QTest::addRow("L first") << 4 << 468 << "0"
+                             << "1000";
+    QTest::addRow("W at 756") << 0 << 756 << "399"
+                              << "400";
+    QTest::addRow("H at 756") << 2 << 756 << "299"
+                              << "300";
+    QTest::addRow("L at 756") << 4 << 756 << "499"
+                              << "500";
+    QTest::addRow("H last") << 2 << 1045 << "600"
+                            << "0";
+}
+
+void TestRides::continuousNumbers() {
+    QFETCH(int, pair);
+    QFETCH(int, counter);
+    QFETCH(QString, ridden);
+    QFETCH(QString, remaining);
+    LoadedForm form;
+    CheckBoxes(form, {static_cast<std::int16_t>(pair), static_cast<std::int16_t>(pair + 1)}, true);
+    ScriptedPump pump;
+    const std::vector<Seen> seen = RideContinuously(form, pump);
+    const Seen& frame = seen.at(static_cast<std::size_t>(counter - 468));
+    QCOMPARE(frame.text1, ridden);
+    QCOMPARE(frame.text2, remaining);
+}
+
+void TestRides::continuousEndsWithoutItsLastPause() {
+    for (std::int16_t box : {std::int16_t{1}, std::int16_t{5}, std::int16_t{0}, std::int16_t{3}}) {
+        LoadedForm form;
+        CheckBoxes(form, {box}, true);
+        ScriptedPump pump;
+        const std::vector<Seen> seen = RideContinuously(form, pump);
+        const bool endTest = box == 1 || box == 5;
+        QCOMPARE(seen.size(), std::size_t{endTest ? 577u : 578u});
+        QCOMPARE(form.hito.Left(), 10450.0f);
+        QCOMPARE(form.hito.Top(), 29.0f);
+        if (endTest) {
+            QCOMPARE(form.Line2.X2(), 3240.0f);
+            QCOMPARE(form.Text2.Text(), QStringLiteral("0"));
+        }
+        VerifyFinished(form);
+    }
+}
+
+void TestRides::stepTable_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<QStringList>("numbers");  // W -W H -H L -L
+    const int tops[] = {2532, 2401, 2269, 2138, 2006, 1875, 1743, 1612, 1480, 1349,
+                        1217, 1086, 954,  823,  691,  560,  428,  297,  165,  34};
+    for (int k = 1; k <= 20; ++k) {
+        const QStringList numbers = {QString::number(40 * k), QString::number(800 - 40 * k),
+                                     QString::number(30 * k), QString::number(600 - 30 * k),
+                                     QString::number(50 * k), QString::number(1000 - 50 * k)};
+        QTest::addRow("step %d", k)
+            << k << QStringLiteral(" %1 ").arg(k) << 4968 + 288 * (k - 1) << tops[k - 1] << numbers;
+    }
+}
+
+void TestRides::stepTable() {
+    QFETCH(int, step);
+    QFETCH(QString, time);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(QStringList, numbers);
+    QStringList shown;
+    for (std::int16_t pair : {std::int16_t{0}, std::int16_t{2}, std::int16_t{4}}) {
+        LoadedForm form;
+        CheckBoxes(form, {pair, static_cast<std::int16_t>(pair + 1)}, true);
+        ScriptedPump pump;
+        const std::vector<Seen> seen = RideStepwise(form, pump);
+        QCOMPARE(seen.size(), std::size_t{20});
+        const Seen& s = seen[static_cast<std::size_t>(step - 1)];
+        QCOMPARE(s.time, time);
+        QCOMPARE(s.left, static_cast<float>(left));
+        QCOMPARE(s.top, static_cast<float>(top));
+        shown << s.text1 << s.text2;
+        VerifyFinished(form);
+        QCOMPARE(form.hito.Left(), 10440.0f);
+        QCOMPARE(form.NextPressed, std::int16_t{0});
+    }
+    QCOMPARE(shown, numbers);
+}
+
+void TestRides::toggleRidesResetsAndRidesAgain() {
+    LoadedForm form;
+    CheckBoxes(form, {4}, true);
+    ScriptedPump pump;
+    RideContinuously(form, pump);
+    VerifyFinished(form);
+
+    // The press after a ride only resets, whichever button it is.
+    const int pumpsBefore = pump.pumps;
+    Cmd順次_Click(form, pump);
+    QCOMPARE(pump.pumps, pumpsBefore);
+    VerifyRestPose(form);
+    QVERIFY(!form.Cmd次.Visible());
+    QCOMPARE(form.Check(4).Value(), std::int16_t{1});  // the selection survives
+    QCOMPARE(form.Check1.Value(), std::int16_t{1});
+
+    // The next press rides again: a stepwise ride this time.
+    const std::vector<Seen> steps = RideStepwise(form, pump);
+    QCOMPARE(steps.size(), std::size_t{20});
+    QCOMPARE(steps.front().time, QStringLiteral(" 1 "));
+    VerifyFinished(form);
+
+    SteppingCounter counter;
+    Cmdスタート_Click(form, pump, counter);
+    VerifyRestPose(form);
+    QVERIFY(form.Cmdスタート.Enabled() && form.Cmd順次.Enabled());
+}
+
+void TestRides::resetFromStepwiseClearsNextPressed() {
+    LoadedForm form;
+    form.hito.SetLeft(4681);  // away from rest: the press resets
+    form.NextPressed = 1;
+    ScriptedPump pump;
+    Cmd順次_Click(form, pump);
+    QCOMPARE(form.NextPressed, std::int16_t{0});
+    QCOMPARE(pump.pumps, 0);
+    VerifyRestPose(form);
+}
+
+void TestRides::endingMidRideDrawsNothingMore_data() {
+    QTest::addColumn<bool>("stepwise");
+    QTest::addRow("during a pause") << false;
+    QTest::addRow("during a wait for next") << true;
+}
+
+void TestRides::endingMidRideDrawsNothingMore() {
+    QFETCH(bool, stepwise);
+    LoadedForm form;
+    CheckBoxes(form, {0}, true);
+    ScriptedPump pump;
+    SteppingCounter counter(0, 10);
+    float leftAtEnd = 0;
+    pump.onPump = [&](int n) {
+        if (n == 5) {
+            pump.ended = true;  // "終了" pressed, or the window closed
+            leftAtEnd = form.hito.Left();
+        }
+    };
+    if (stepwise) {
+        Cmd順次_Click(form, pump);
+    } else {
+        Cmdスタート_Click(form, pump, counter);
+    }
+    QCOMPARE(pump.pumps, 5);
+    QCOMPARE(form.hito.Left(), leftAtEnd);
+    QVERIFY(!form.Cmdスタート.Enabled());  // the ride never finishes
+}
+
+QTEST_GUILESS_MAIN(TestRides)
+#include "test_rides.moc"
