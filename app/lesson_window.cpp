@@ -74,6 +74,7 @@ void LessonWindow::CreateWidgets() {
             box->setAutoFillBackground(true);
             QPalette colours = box->palette();
             colours.setColor(QPalette::Window, colour);
+            colours.setColor(QPalette::Button, colour);  // the role a button fills with
             box->setPalette(colours);
             box->setChecked(control->Value() == 1);
             widget = box;

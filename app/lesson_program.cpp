@@ -1,0 +1,15 @@
+#include "lesson_program.h"
+
+#include "lesson_fonts.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+LessonProgram::LessonProgram() : window(form, pump, counter) {
+    form.Form_Load();
+}
+
+void PrepareApplication() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    InstallJapaneseFace();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "form1.h"
+#include "lesson_window.h"
+#include "qt_event_pump.h"
+#include "tick_counter.h"
+
+// The program as it starts: the model with its design values, the real pump and
+// counter, and the window, after the load handler has run. Needs a QApplication.
+struct LessonProgram {
+    LessonProgram();
+
+    Form1 form;
+    QtEventPump pump;
+    MonotonicTickCounter counter;
+    LessonWindow window;
+};
+
+// Application-wide set-up, once before the first window: style and Japanese face.
+void PrepareApplication();

@@ -1,0 +1,151 @@
+#include "lesson_program.h"
+#include "pictures.h"
+#include "screen_probe.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+class TestWindowX11 : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void shownAsDesigned();
+    void restColours_data();
+    void restColours();
+    void figureAtRest();
+    void japaneseFace();
+    void numberBoxRefusesAFifthCharacter();
+    void numberBoxCutsAPaste();
+    void continuousRideEndsOnTheTriangle();
+
+  private:
+    QWidget* Widget(const Control& c) { return program_->window.WidgetFor(c); }
+    std::unique_ptr<LessonProgram> program_;
+};
+
+void TestWindowX11::initTestCase() {
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+             "these tests need a real X server (DISPLAY)");
+    PrepareApplication();
+    program_ = std::make_unique<LessonProgram>();
+    program_->window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program_->window));
+    QTest::qWait(100);
+}
+
+void TestWindowX11::shownAsDesigned() {
+    LessonWindow& w = program_->window;
+    QCOMPARE(w.windowTitle(), QStringLiteral("４.比例と反比例(Tevlar)"));
+    QCOMPARE(w.size(), QSize(851, 364));
+    QVERIFY(!Widget(program_->form.Cmd次)->isVisible());
+    QCOMPARE(w.focusWidget(), Widget(program_->form.Cmdスタート));
+}
+
+void TestWindowX11::restColours_data() {
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QColor>("colour");
+    QTest::addRow("Line1 magenta stroke") << QPoint(164, 320) << QColor(255, 0, 255);
+    QTest::addRow("Line2 green stroke") << QPoint(164, 336) << QColor(0, 255, 0);
+    QTest::addRow("Line3 cyan stroke") << QPoint(164, 352) << QColor(0, 255, 255);
+    QTest::addRow("start button light orange") << QPoint(22, 12) << QColor(255, 192, 128);
+    QTest::addRow("stepwise button yellow") << QPoint(22, 60) << QColor(255, 255, 0);
+    QTest::addRow("end button light cyan") << QPoint(20, 108) << QColor(128, 255, 255);
+    QTest::addRow("W box pale yellow") << QPoint(54, 326) << QColor(255, 255, 192);
+    QTest::addRow("number box 1 pale red") << QPoint(212, 332) << QColor(255, 192, 192);
+    QTest::addRow("number box 2 pale green") << QPoint(276, 332) << QColor(192, 255, 192);
+    QTest::addRow("time display light cyan") << QPoint(345, 45) << QColor(128, 255, 255);
+    QTest::addRow("sky") << QPoint(600, 20) << QColor(255, 255, 255);
+    QTest::addRow("triangle") << QPoint(700, 280) << QColor(254, 174, 201);
+}
+
+void TestWindowX11::restColours() {
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, colour);
+    const QColor shown = GrabShown(program_->window).pixelColor(pixel);
+    QVERIFY2(LooksLike(shown, colour), qPrintable(Describe(shown)));
+}
+
+void TestWindowX11::figureAtRest() {
+    // Left 4680, Top 2650 twips: 312 and 176 2/3 pixels, drawn at the nearest pixel.
+    const QImage figure =
+        QImage(QString::fromLatin1(pictures::kFigurePicture)).convertToFormat(QImage::Format_RGB32);
+    const QImage shot = GrabShown(program_->window);
+    int differing = 0;
+    for (int y = 0; y < figure.height(); ++y) {
+        for (int x = 0; x < figure.width(); ++x) {
+            // The lines lie over the figure only during a ride; at rest it is whole.
+            differing += !LooksLike(shot.pixelColor(312 + x, 177 + y), figure.pixelColor(x, y), 8);
+        }
+    }
+    QCOMPARE(differing, 0);
+}
+
+void TestWindowX11::japaneseFace() {
+    const QString family = QFontInfo(Widget(program_->form.Cmdスタート)->font()).family();
+    QVERIFY2(family == QLatin1String("IPAPGothic") || family == QLatin1String("Noto Sans CJK JP"),
+             qPrintable("no Japanese gothic face found, got " + family +
+                        " (install fonts-ipafont-gothic)"));
+    QCOMPARE(QFontInfo(Widget(program_->form.Cmdスタート)->font()).pixelSize(), 19);
+    QVERIFY(QFontMetrics(Widget(program_->form.Cmd順次)->font())
+                .inFontUcs4(QStringLiteral("秒").toUcs4().front()));
+}
+
+void TestWindowX11::numberBoxRefusesAFifthCharacter() {
+    auto* box = static_cast<QLineEdit*>(Widget(program_->form.Text1));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("12345"));
+    QCOMPARE(box->text(), QStringLiteral("1234"));
+    QCOMPARE(program_->form.Text1.Text(), QStringLiteral("1234"));
+}
+
+void TestWindowX11::numberBoxCutsAPaste() {
+    auto* box = static_cast<QLineEdit*>(Widget(program_->form.Text2));
+    QApplication::clipboard()->setText(QStringLiteral("987654321"));
+    box->setFocus();
+    box->selectAll();
+    box->paste();
+    QCOMPARE(box->text(), QStringLiteral("9876"));
+    QCOMPARE(program_->form.Text2.Text(), QStringLiteral("9876"));
+}
+
+void TestWindowX11::continuousRideEndsOnTheTriangle() {
+    Form1& form = program_->form;
+    QTest::mouseClick(Widget(form.Check(0)), Qt::LeftButton);
+    QTest::mouseClick(Widget(form.Check1), Qt::LeftButton);
+    QCOMPARE(form.Check(0).Value(), std::int16_t{1});
+    QCOMPARE(form.Check1.Value(), std::int16_t{1});
+
+    QElapsedTimer ride;
+    ride.start();
+    QTest::mouseClick(Widget(form.Cmdスタート), Qt::LeftButton);  // returns when the ride ends
+    qInfo("continuous ride took %lld ms of wall time (578 pauses of 10 ms: 5780 ms)",
+          static_cast<long long>(ride.elapsed()));
+    QTest::qWait(100);
+
+    QCOMPARE(form.Label3.Caption(), QStringLiteral(" 20 "));
+    QCOMPARE(form.Text1.Text(), QStringLiteral("800"));
+    QCOMPARE(static_cast<QPushButton*>(Widget(form.Cmdスタート))->text(),
+             QStringLiteral("もう１度"));
+    const QImage shot = GrabShown(program_->window);
+    // Line1 from 4940 to 11191.95 at the level 1580.31: pixels 329 to 746 on row 105.
+    for (int x : {335, 420, 500, 600, 700, 740}) {
+        QVERIFY2(LooksLike(shot.pixelColor(x, 105), QColor(255, 0, 255)),
+                 qPrintable(QString("x %1: %2").arg(x).arg(Describe(shot.pixelColor(x, 105)))));
+    }
+    // The pale red box at Left 7852.23, Top 1580.31: from pixel (523, 105), 57 by 25.
+    QVERIFY2(LooksLike(shot.pixelColor(527, 126), QColor(255, 192, 192)),
+             qPrintable(Describe(shot.pixelColor(527, 126))));
+    QCOMPARE(Widget(form.Text1)->geometry(), QRect(523, 105, 57, 25));
+}
+
+QTEST_MAIN(TestWindowX11)
+#include "test_window_x11.moc"
