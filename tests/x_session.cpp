@@ -1,0 +1,119 @@
+#include "x_session.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <vector>
+
+// Xlib last: its macros (Bool, Status, ...) clash with Qt's headers.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+QString TitleOf(Display* display, Window window) {
+    Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    QString title;
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count,
+                           &after, &data) == Success &&
+        data != nullptr) {
+        title = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<int>(count));
+        XFree(data);
+    }
+    return title;
+}
+
+}  // namespace
+
+XSession::XSession() : display_(XOpenDisplay(nullptr)) {}
+
+XSession::~XSession() {
+    if (display_ != nullptr) {
+        XCloseDisplay(display_);
+    }
+}
+
+XSession::Window XSession::WaitForWindow(const QString& title, int ms) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < ms) {
+        Window root = DefaultRootWindow(display_);
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display_, root, &root, &parent, &children, &count) != 0) {
+            std::vector<Window> windows(children, children + count);
+            XFree(children);
+            for (Window w : windows) {
+                XWindowAttributes attributes{};
+                if (XGetWindowAttributes(display_, w, &attributes) != 0 &&
+                    attributes.map_state == IsViewable && TitleOf(display_, w).contains(title)) {
+                    return w;
+                }
+            }
+        }
+        QThread::msleep(20);
+    }
+    return 0;
+}
+
+void XSession::Click(Window window, int x, int y) {
+    int rootX = 0;
+    int rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &rootX, &rootY,
+                          &child);
+    XTestFakeMotionEvent(display_, -1, rootX, rootY, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XFlush(display_);
+}
+
+void XSession::PressKey(const char* keysymName) {
+    const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysymName));
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XFlush(display_);
+}
+
+void XSession::TypeText(const QString& latin1Text) {
+    for (QChar c : latin1Text) {
+        const QByteArray name =
+            c.isDigit() || c.isLetter() ? QByteArray(1, c.toLatin1()) : QByteArray("space");
+        PressKey(name.constData());
+    }
+}
+
+void XSession::RequestClose(Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XFlush(display_);
+}
+
+std::uint32_t XSession::PixelAt(Window window, int x, int y) {
+    XImage* image = XGetImage(display_, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return 0;
+    }
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return static_cast<std::uint32_t>(pixel & 0xFFFFFF);
+}
+
+void XSession::Sync() {
+    XSync(display_, False);
+}

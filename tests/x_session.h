@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+struct _XDisplay;
+
+// A client of the X server that drives another process's window as a learner would:
+// real pointer and key events through the XTEST extension, and a close request as a
+// window manager sends it.
+class XSession {
+  public:
+    using Window = unsigned long;  // an X window id; Xlib itself stays out of Qt code
+
+    XSession();
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    bool Connected() const { return display_ != nullptr; }
+
+    // Waits up to `ms` for a mapped top-level window whose title contains `title`.
+    Window WaitForWindow(const QString& title, int ms);
+
+    // A click of the left button at a point of the window's client area.
+    void Click(Window window, int x, int y);
+    void PressKey(const char* keysymName);  // "Tab", "space", "Return", "a", ...
+    void TypeText(const QString& latin1Text);
+
+    // Asks the window to close, as the window frame's close button does.
+    void RequestClose(Window window);
+
+    // The colour of one pixel of the window as the server shows it, 0xRRGGBB.
+    std::uint32_t PixelAt(Window window, int x, int y);
+
+    void Sync();
+
+  private:
+    _XDisplay* display_ = nullptr;
+};
