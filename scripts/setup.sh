@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Shared set-up for run.sh, test.sh and scripts/screenshot.sh: installs the Debian
+# packages that are missing, then configures and builds the tree in build/.
+#
+# Sourced by the other scripts. Run on its own it only installs:
+#   scripts/setup.sh          packages for building and running the program
+#   scripts/setup.sh --test   the same plus the packages the tests need
+
+# Building and running the program. qt6-base-dev does not pull in the OpenGL headers
+# on every release (Ubuntu 22.04), yet Qt6Gui's CMake package needs them (GL/gl.h and
+# libGL/libOpenGL + libGLX), hence the three libgl*/libopengl packages.
+ESCALATOR_BUILD_PACKAGES=(
+    g++
+    make
+    cmake
+    qt6-base-dev
+    qt6-base-dev-tools
+    libgl-dev
+    libglx-dev
+    libopengl-dev
+    qt6-qpa-plugins
+    fonts-ipafont-gothic
+)
+
+# Additionally for the tests, the benchmarks and scripts/screenshot.sh.
+ESCALATOR_TEST_PACKAGES=(
+    xvfb
+    xauth
+    xdotool
+    x11-utils
+    imagemagick
+    libbenchmark-dev
+    libxcb1-dev
+    libx11-dev
+    libxtst-dev
+)
+
+escalator_say() {
+    printf '%s: %s\n' "${ESCALATOR_SCRIPT:-setup}" "$*" >&2
+}
+
+escalator_manual_requirements() {
+    printf '%s\n' >&2 \
+        "This system has no apt-get/dpkg, so the scripts cannot install what is needed." \
+        "Please install by hand:" \
+        "  - a C++17 compiler (GCC 9+ or Clang 10+) and make" \
+        "  - CMake 3.22 or newer" \
+        "  - the Qt 6 Widgets development files (Qt 6.2 or newer, with the xcb platform" \
+        "    plugin) and the OpenGL development headers Qt's CMake package asks for" \
+        "  - the IPA P Gothic font (IPAPGothic)" \
+        "  - for ./test.sh also: Xvfb and xauth, plus xdotool, xdpyinfo, ImageMagick," \
+        "    Google Benchmark and the libxcb, libX11 and libXtst development files"
+}
+
+# True when the Debian package is installed (status "... ok installed").
+escalator_is_installed() {
+    local status
+    status=$(dpkg-query -W -f='${Status}\n' "$1" 2>/dev/null) || return 1
+    [[ $status == *" ok installed"* ]]
+}
+
+# Installs those of the given Debian packages that are not installed yet.
+escalator_ensure_packages() {
+    if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
+        escalator_manual_requirements
+        exit 2
+    fi
+
+    local pkg missing=()
+    for pkg in "$@"; do
+        escalator_is_installed "$pkg" || missing+=("$pkg")
+    done
+    ((${#missing[@]} == 0)) && return 0
+
+    local -a as_root=()
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null 2>&1; then
+            escalator_say "missing packages: ${missing[*]}"
+            escalator_say "not running as root and sudo is not available; install them as root:"
+            escalator_say "  apt-get install --no-install-recommends ${missing[*]}"
+            exit 1
+        fi
+        # Without a terminal (CI) sudo must not wait for a password nobody can type.
+        if [[ -t 0 && ${CI:-} != true ]]; then
+            as_root=(sudo)
+        else
+            as_root=(sudo -n)
+        fi
+    fi
+
+    escalator_say "installing: ${missing[*]}"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update </dev/null
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
+}
+
+# Configures build/ once, then builds incrementally.
+escalator_build() {
+    if [[ ! -f build/CMakeCache.txt || ! ( -f build/Makefile || -f build/build.ninja ) ]]; then
+        cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fi
+    cmake --build build -j"$(nproc)"
+}
+
+if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
+    set -euo pipefail
+    ESCALATOR_SCRIPT=setup.sh
+    case ${1:-} in
+    "") escalator_ensure_packages "${ESCALATOR_BUILD_PACKAGES[@]}" ;;
+    --test) escalator_ensure_packages "${ESCALATOR_BUILD_PACKAGES[@]}" "${ESCALATOR_TEST_PACKAGES[@]}" ;;
+    *)
+        echo "usage: $0 [--test]" >&2
+        exit 64
+        ;;
+    esac
+fi

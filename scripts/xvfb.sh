@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# A private Xvfb for test.sh and scripts/screenshot.sh. Source this file, then:
+#   escalator_xvfb_start   starts Xvfb on the first free display from :90 upward,
+#                          waits until it accepts connections and exports DISPLAY
+#                          and XAUTHORITY
+#   escalator_xvfb_stop    ends exactly that Xvfb (by its pid) and removes its files
+# Call both from the same shell (not inside $(...)), so the pid can be waited for.
+
+ESCALATOR_XVFB_PID=
+ESCALATOR_XVFB_DIR=
+
+escalator_xvfb_start() {
+    local n deadline cookie auth
+    ESCALATOR_XVFB_DIR=$(mktemp -d "${TMPDIR:-/tmp}/escalator-xvfb.XXXXXX")
+    auth=$ESCALATOR_XVFB_DIR/Xauthority
+    for ((n = 90; n < 190; n++)); do
+        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+
+        cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+        : >"$auth"
+        xauth -q -f "$auth" add ":$n" . "$cookie"
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset -auth "$auth" \
+            </dev/null >"$ESCALATOR_XVFB_DIR/xvfb.log" 2>&1 &
+        ESCALATOR_XVFB_PID=$!
+
+        deadline=$((SECONDS + 15))
+        while kill -0 "$ESCALATOR_XVFB_PID" 2>/dev/null && ((SECONDS < deadline)); do
+            if XAUTHORITY=$auth timeout 5 xdpyinfo -display ":$n" >/dev/null 2>&1 &&
+                kill -0 "$ESCALATOR_XVFB_PID" 2>/dev/null; then
+                export DISPLAY=:$n XAUTHORITY=$auth
+                return 0
+            fi
+            sleep 0.1
+        done
+
+        if kill -0 "$ESCALATOR_XVFB_PID" 2>/dev/null; then
+            echo "Xvfb on :$n did not accept connections within 15 s:" >&2
+            cat "$ESCALATOR_XVFB_DIR/xvfb.log" >&2
+            escalator_xvfb_stop
+            return 1
+        fi
+        # It ended at once: most likely another Xvfb took :$n meanwhile. Try the next one.
+        wait "$ESCALATOR_XVFB_PID" 2>/dev/null || true
+        ESCALATOR_XVFB_PID=
+    done
+    echo "no free X display found in :90 to :189" >&2
+    escalator_xvfb_stop
+    return 1
+}
+
+escalator_xvfb_stop() {
+    if [[ -n $ESCALATOR_XVFB_PID ]]; then
+        kill "$ESCALATOR_XVFB_PID" 2>/dev/null || true
+        wait "$ESCALATOR_XVFB_PID" 2>/dev/null || true
+        ESCALATOR_XVFB_PID=
+    fi
+    if [[ -n $ESCALATOR_XVFB_DIR ]]; then
+        rm -rf "$ESCALATOR_XVFB_DIR"
+        ESCALATOR_XVFB_DIR=
+    fi
+}

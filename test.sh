@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian/Ubuntu), builds, and runs every test with CTest.
+# Tests labelled x11 run against a private Xvfb that this script starts and ends.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+exec </dev/null
+
+ESCALATOR_SCRIPT=test.sh
+# shellcheck source=scripts/setup.sh
+source scripts/setup.sh
+# shellcheck source=scripts/xvfb.sh
+source scripts/xvfb.sh
+
+escalator_ensure_packages "${ESCALATOR_BUILD_PACKAGES[@]}" "${ESCALATOR_TEST_PACKAGES[@]}"
+escalator_build
+
+trap escalator_xvfb_stop EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+escalator_xvfb_start
+
+# ---- Extra checks -------------------------------------------------------------------
+# Further builds and their test runs go here (for example a sanitizer build in a
+# build-* folder). They run before the final CTest run below, whose summary must stay
+# the last thing this script prints. DISPLAY already points at the private Xvfb.
+extra_checks() {
+    :
+}
+# --------------------------------------------------------------------------------------
+
+extra_checks
+
+ctest --test-dir build --output-on-failure -j"$(nproc)"
