@@ -1,8 +1,16 @@
+#include "display_check.h"
 #include "lesson_program.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
+    const std::string missing = MissingDisplay(argc, argv);
+    if (!missing.empty()) {
+        std::fprintf(stderr, "%s\n", missing.c_str());
+        return 2;
+    }
     QApplication app(argc, argv);
     PrepareApplication();
     LessonProgram program;
