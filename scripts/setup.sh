@@ -22,7 +22,8 @@ ESCALATOR_BUILD_PACKAGES=(
     fonts-ipafont-gothic
 )
 
-# Additionally for the tests, the benchmarks and scripts/screenshot.sh.
+# Additionally for the tests, the benchmarks, scripts/screenshot.sh and the picture
+# program in assets/ (it writes its JPEGs through libjpeg at full colour resolution).
 ESCALATOR_TEST_PACKAGES=(
     xvfb
     xauth
@@ -33,6 +34,7 @@ ESCALATOR_TEST_PACKAGES=(
     libxcb1-dev
     libx11-dev
     libxtst-dev
+    libjpeg-dev
 )
 
 escalator_say() {
