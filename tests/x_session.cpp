@@ -114,6 +114,26 @@ std::uint32_t XSession::PixelAt(Window window, int x, int y) {
     return static_cast<std::uint32_t>(pixel & 0xFFFFFF);
 }
 
+QImage XSession::Grab(Window window) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display_, window, &attributes) == 0) {
+        return {};
+    }
+    XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return {};
+    }
+    QImage grabbed(attributes.width, attributes.height, QImage::Format_RGB32);
+    for (int y = 0; y < attributes.height; ++y) {
+        for (int x = 0; x < attributes.width; ++x) {
+            grabbed.setPixel(x, y, static_cast<QRgb>(XGetPixel(image, x, y) & 0xFFFFFF));
+        }
+    }
+    XDestroyImage(image);
+    return grabbed;
+}
+
 void XSession::Sync() {
     XSync(display_, False);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 #include <cstdint>
@@ -33,6 +34,9 @@ class XSession {
 
     // The colour of one pixel of the window as the server shows it, 0xRRGGBB.
     std::uint32_t PixelAt(Window window, int x, int y);
+
+    // The whole window as the server shows it.
+    QImage Grab(Window window);
 
     void Sync();
 
