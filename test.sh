@@ -24,7 +24,21 @@ escalator_xvfb_start
 # build-* folder). They run before the final CTest run below, whose summary must stay
 # the last thing this script prints. DISPLAY already points at the private Xvfb.
 extra_checks() {
-    :
+    sanitizer_checks
+}
+
+# The program and every test built with AddressSanitizer (LeakSanitizer included) and
+# UndefinedBehaviorSanitizer in build-asan/, and run there: any report fails the run.
+sanitizer_checks() {
+    if [[ ! -f build-asan/CMakeCache.txt ]]; then
+        cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DESCALATOR_SANITIZE=ON \
+            -DESCALATOR_BENCH=OFF >/dev/null
+    fi
+    cmake --build build-asan -j"$(nproc)"
+    ASAN_OPTIONS=detect_leaks=1 \
+        LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt" \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E '^monkey'
 }
 # --------------------------------------------------------------------------------------
 
