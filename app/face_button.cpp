@@ -17,15 +17,16 @@ void FaceButton::paintEvent(QPaintEvent*) {
     const QColor light = sunken ? QColor(64, 64, 64) : QColor(255, 255, 255);
     const QColor shade = sunken ? QColor(255, 255, 255) : QColor(128, 128, 128);
     const QColor dark = sunken ? QColor(160, 160, 160) : QColor(0, 0, 0);
-    p.setPen(light);
-    p.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
-    p.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
-    p.setPen(dark);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-    p.setPen(shade);
-    p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() - QPoint(1, 1));
-    p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() - QPoint(1, 1));
+    // One-pixel strips filled, not stroked: on a finer screen a stroked line would straddle
+    // the edge and leave a sliver of face outside it.
+    const int w = r.width();
+    const int h = r.height();
+    p.fillRect(QRect(0, 0, w - 1, 1), light);
+    p.fillRect(QRect(0, 0, 1, h - 1), light);
+    p.fillRect(QRect(0, h - 1, w, 1), dark);
+    p.fillRect(QRect(w - 1, 0, 1, h), dark);
+    p.fillRect(QRect(1, h - 2, w - 2, 1), shade);
+    p.fillRect(QRect(w - 2, 1, 1, h - 2), shade);
 
     QRect textArea = r.adjusted(2, 2, -2, -2);
     if (sunken) {
