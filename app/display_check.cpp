@@ -19,11 +19,9 @@ std::string MissingDisplay(int argc, char* argv[]) {
         }
     }
     if (Set("QT_QPA_PLATFORM")) {
-        const std::string platform = std::getenv("QT_QPA_PLATFORM");
-        const bool needsDisplay =
-            platform.rfind("xcb", 0) == 0 || platform.rfind("wayland", 0) == 0;
-        if (!needsDisplay) {
-            return {};
+        const std::string platform(std::getenv("QT_QPA_PLATFORM"));
+        if (platform.rfind("xcb", 0) != 0 && platform.rfind("wayland", 0) != 0) {
+            return {};  // a platform that needs no display, such as offscreen
         }
     }
     if (Set("DISPLAY") || Set("WAYLAND_DISPLAY")) {
