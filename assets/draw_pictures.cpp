@@ -1,7 +1,10 @@
-// Redraws the two lesson pictures into the folder given as the only argument:
-//   draw_pictures <folder>   (writes background.jpg and hito.jpg)
-// The JPEGs it writes are committed; the build only embeds them.
+// Redraws the two lesson pictures and the program's icon into the folder given as the only
+// argument:
+//   draw_pictures <folder>   (writes background.jpg, hito.jpg and
+//                             icons/hicolor/NxN/apps/<icon name>.png)
+// What it writes is committed; the build only embeds the pictures and installs the icons.
 
+#include "app_icon.h"
 #include "background_picture.h"
 #include "figure_picture.h"
 #include "jpeg_file.h"
@@ -14,12 +17,27 @@ namespace {
 
 constexpr int kJpegQuality = 95;
 
+// The sizes desktops ask the hicolor theme for, from a launcher list to a large grid.
+constexpr int kIconSizes[] = {48, 64, 128, 256};
+
 bool Save(const QImage& picture, const QString& path) {
     if (WriteJpeg(picture, path, kJpegQuality)) {
         return true;
     }
     QTextStream(stderr) << "cannot write " << path << '\n';
     return false;
+}
+
+bool SaveIcons(const QDir& folder) {
+    for (const int size : kIconSizes) {
+        const QString dir = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
+        const QString path = folder.filePath(dir + '/' + QLatin1String(kAppIconName) + ".png");
+        if (!folder.mkpath(dir) || !DrawAppIcon(size).save(path, "PNG")) {
+            QTextStream(stderr) << "cannot write " << path << '\n';
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -38,6 +56,6 @@ int main(int argc, char* argv[]) {
     const QDir folder(args.at(1));
     const bool ok =
         Save(DrawBackgroundPicture(), folder.filePath(QStringLiteral("background.jpg"))) &&
-        Save(DrawFigurePicture(), folder.filePath(QStringLiteral("hito.jpg")));
+        Save(DrawFigurePicture(), folder.filePath(QStringLiteral("hito.jpg"))) && SaveIcons(folder);
     return ok ? 0 : 1;
 }

@@ -15,10 +15,9 @@ constexpr int kHeight = 64;
 // (37, 49). The ride moves the figure along the band's top edge at its slope, 63 up for 138
 // across; the strip's lower edge is the inner edge of the band's outline, so outline and strip
 // run on as one and the grey below it meets the band's grey.
-constexpr double kRideSlope = 63.0 / 138.0;
 constexpr double kStripThickness = 7.5;
 double StripTop(double x) {
-    return 66.1 - x * kRideSlope;
+    return FigureStripTop(x);
 }
 
 void DrawBandPiece(QPainter& painter) {
@@ -91,15 +90,23 @@ void DrawHead(QPainter& painter) {
 
 }  // namespace
 
+double FigureStripTop(double x) {
+    return 66.1 - x * kFigureRideSlope;
+}
+
+void PaintRider(QPainter& painter) {
+    DrawLegs(painter);
+    DrawBody(painter);
+    DrawArms(painter);
+    DrawHead(painter);
+}
+
 QImage DrawFigurePicture() {
     QImage picture(kWidth, kHeight, QImage::Format_RGB32);
     picture.fill(palette::kFigureBackground);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     DrawBandPiece(painter);
-    DrawLegs(painter);
-    DrawBody(painter);
-    DrawArms(painter);
-    DrawHead(painter);
+    PaintRider(painter);
     return picture;
 }
