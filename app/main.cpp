@@ -12,6 +12,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
+    // The installed desktop entry (packaging/), so a desktop shows its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.escalator"));
     PrepareApplication();
     LessonProgram program;
     program.window.show();

@@ -23,7 +23,8 @@ ESCALATOR_BUILD_PACKAGES=(
 )
 
 # Additionally for the tests, the benchmarks, scripts/screenshot.sh and the picture
-# program in assets/ (it writes its JPEGs through libjpeg at full colour resolution).
+# program in assets/ (it writes its JPEGs through libjpeg at full colour resolution); the
+# last four check the install tree and build the .deb (CPack needs dpkg-shlibdeps and file).
 ESCALATOR_TEST_PACKAGES=(
     xvfb
     xauth
@@ -35,6 +36,10 @@ ESCALATOR_TEST_PACKAGES=(
     libx11-dev
     libxtst-dev
     libjpeg-dev
+    desktop-file-utils
+    appstream
+    dpkg-dev
+    file
 )
 
 escalator_say() {
