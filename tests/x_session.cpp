@@ -92,6 +92,28 @@ void XSession::TypeText(const QString& latin1Text) {
     }
 }
 
+void XSession::ClickButton(Window window, int x, int y, unsigned int button) {
+    int rootX = 0;
+    int rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &rootX, &rootY,
+                          &child);
+    XTestFakeMotionEvent(display_, -1, rootX, rootY, CurrentTime);
+    XTestFakeButtonEvent(display_, button, True, CurrentTime);
+    XTestFakeButtonEvent(display_, button, False, CurrentTime);
+    XFlush(display_);
+}
+
+void XSession::PressKeyWith(const char* modifierKeysym, const char* keysymName) {
+    const KeyCode modifier = XKeysymToKeycode(display_, XStringToKeysym(modifierKeysym));
+    const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysymName));
+    XTestFakeKeyEvent(display_, modifier, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XTestFakeKeyEvent(display_, modifier, False, CurrentTime);
+    XFlush(display_);
+}
+
 void XSession::RequestClose(Window window) {
     XEvent event{};
     event.xclient.type = ClientMessage;

@@ -29,6 +29,12 @@ class XSession {
     void PressKey(const char* keysymName);  // "Tab", "space", "Return", "a", ...
     void TypeText(const QString& latin1Text);
 
+    // A click of any pointer button (1 left, 2 middle, 3 right) at a point of the window.
+    void ClickButton(Window window, int x, int y, unsigned int button);
+
+    // A key pressed while a modifier ("Shift_L", "Control_L") is held down.
+    void PressKeyWith(const char* modifierKeysym, const char* keysymName);
+
     // Asks the window to close, as the window frame's close button does.
     void RequestClose(Window window);
 
