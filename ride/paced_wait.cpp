@@ -13,8 +13,12 @@ void Pause(EventPump& pump, TickCounter& counter, std::int32_t ms) {
     // Elapsed time modulo 2^32, so one wrap of the counter does not disturb it.
     while (static_cast<std::int64_t>(static_cast<std::uint32_t>(latest - start)) < ms) {
         if (pumped) {
-            // Between pumps, rest until an event or the counter's next step.
-            pump.Rest(counter.UntilPast(latest));
+            // Between pumps, rest until an event or the counter's next step, skipping the
+            // steps known still to come but the last: a wake at every step costs more
+            // than a frame, and a long rest alone may wake too late for the last step.
+            const std::int64_t elapsed = static_cast<std::uint32_t>(latest - start);
+            const std::int64_t early = static_cast<std::int64_t>(ms) - 2 - elapsed;
+            pump.Rest(counter.UntilPast(latest) + std::chrono::milliseconds(early > 0 ? early : 0));
         }
         latest = counter.GetTickCount();
         pump.PumpEvents();

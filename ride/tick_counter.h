@@ -10,7 +10,8 @@ class TickCounter {
     virtual std::uint32_t GetTickCount() = 0;
 
     // How long until the counter reads something other than `reading`; zero when it
-    // already does. Waits rest at most this long before they read it again.
+    // already does. Waits rest at most this long, plus the whole steps they know are
+    // still to come, before they read it again.
     virtual std::chrono::nanoseconds UntilPast(std::uint32_t reading) = 0;
 
   protected:
