@@ -6,6 +6,7 @@
 #include "lesson_fonts.h"
 #include "number_box.h"
 #include "paced_wait.h"
+#include "painted_text.h"
 #include "pictures.h"
 #include "qt_event_pump.h"
 #include "stepwise_ride.h"
@@ -17,6 +18,9 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -41,11 +45,8 @@ LessonWindow::LessonWindow(Form1& form, QtEventPump& pump, TickCounter& counter)
     setAttribute(Qt::WA_OpaquePaintEvent);  // the picture covers the whole client area
     CreateWidgets();
     ConnectHandlers();
-    for (const Control& control : form_.Controls()) {
-        if (!window_description::IsWindowed(control.Kind())) {
-            painted_[&control] = Footprint(control);
-        }
-    }
+    ExposePaintedTexts(*this, form_.Controls());
+    RecordFootprints();
     form_.SetObserver(this);
     widgets_.at(&form_.Cmdスタート)->setFocus();
 }
@@ -86,7 +87,10 @@ void LessonWindow::CreateWidgets() {
         widget->setObjectName(control->Index() >= 0
                                   ? control->Name() + QString::number(control->Index())
                                   : control->Name());
-        widget->setAccessibleName(widget->objectName());
+        if (design->kind == ControlKind::TextBox) {
+            // Buttons and check boxes are known by their captions; a number box by its first text.
+            widget->setAccessibleName(control->Text());
+        }
         widget->setFont(LessonFont(design->font));
         widget->setGeometry(
             PixelRect(control->Left(), control->Top(), control->Width(), control->Height()));
@@ -146,13 +150,16 @@ void LessonWindow::ControlChanged(const Control& control, Property property) {
         return;
     }
     // A graphical control: repaint where it was and where it is now.
-    QRect& painted = painted_[&control];
-    const QRect now = Footprint(control);
+    QRectF& painted = painted_[&control];
+    const QRectF now = Covered(control);
     if (now != painted) {
-        update(painted);
+        update(painted.toAlignedRect());
     }
-    update(now);
+    update(now.toAlignedRect());
     painted = now;
+    if (property == Property::Caption) {
+        AnnouncePaintedText(*this, control);
+    }
 }
 
 void LessonWindow::ShowProperty(const Control& control, Property property) {
@@ -185,31 +192,55 @@ void LessonWindow::ShowProperty(const Control& control, Property property) {
     }
 }
 
+void LessonWindow::RecordFootprints() {
+    paintedRatio_ = devicePixelRatioF();
+    for (const Control& control : form_.Controls()) {
+        if (!window_description::IsWindowed(control.Kind())) {
+            painted_[&control] = Covered(control);
+        }
+    }
+}
+
 QRect LessonWindow::Footprint(const Control& control) const {
+    return Covered(control).toAlignedRect();
+}
+
+QRectF LessonWindow::Covered(const Control& control) const {
+    const double dpr = devicePixelRatioF();
     switch (control.Kind()) {
         case ControlKind::Image:
-            return QRect(PixelPoint(control.Left(), control.Top()), figure_.size());
+            return QRectF(GridPoint(control.Left(), control.Top(), dpr), QSizeF(figure_.size()));
         case ControlKind::Line: {
-            const QRect ends = QRect(PixelPoint(control.X1(), control.Y1()),
-                                     PixelPoint(control.X2(), control.Y2()))
-                                   .normalized();
-            const int reach = kLinePixels / 2 + 2;  // half the pen, the cap and smoothing
+            // The pixels of both ends, and round them half the pen, the cap and smoothing.
+            const QRectF ends = QRectF(GridPoint(control.X1(), control.Y1(), dpr),
+                                       GridPoint(control.X2(), control.Y2(), dpr))
+                                    .normalized()
+                                    .adjusted(0, 0, 1, 1);
+            const double reach = kLinePixels / 2 + 2;
             return ends.adjusted(-reach, -reach, reach + 1, reach + 1);
         }
         case ControlKind::Label: {
             if (!control.Design().autoSize) {
-                return PixelRect(control.Left(), control.Top(), control.Width(), control.Height());
+                return GridRect(control.Left(), control.Top(), control.Width(), control.Height(),
+                                dpr);
             }
             const QFontMetrics metrics(LessonFont(control.Design().font));
-            return QRect(PixelPoint(control.Left(), control.Top()),
-                         QSize(metrics.horizontalAdvance(control.Caption()), metrics.height()));
+            return QRectF(GridPoint(control.Left(), control.Top(), dpr),
+                          QSizeF(metrics.horizontalAdvance(control.Caption()), metrics.height()));
         }
         default:
-            return QRect();
+            return QRectF();
     }
 }
 
 void LessonWindow::paintEvent(QPaintEvent* event) {
+    if (devicePixelRatioF() != paintedRatio_) {
+        // On a screen of another pixel ratio every place moves onto that screen's grid.
+        RecordFootprints();
+        if (event->region() != QRegion(rect())) {
+            update();
+        }
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QPoint(0, 0), background_);
@@ -227,7 +258,7 @@ void LessonWindow::PaintControl(QPainter& painter, const Control& control) const
     const ControlDesign& design = control.Design();
     switch (control.Kind()) {
         case ControlKind::Image:
-            painter.drawImage(Footprint(control).topLeft(), figure_);
+            painter.drawImage(Covered(control).topLeft(), figure_);
             break;
         case ControlKind::Line: {
             painter.save();
@@ -235,32 +266,35 @@ void LessonWindow::PaintControl(QPainter& painter, const Control& control) const
             painter.setPen(QPen(Colour(control), kLinePixels, Qt::SolidLine, Qt::RoundCap));
             // Through pixel centres, so a level line covers whole pixel rows.
             const QPointF centre(0.5, 0.5);
-            painter.drawLine(QPointF(PixelPoint(control.X1(), control.Y1())) + centre,
-                             QPointF(PixelPoint(control.X2(), control.Y2())) + centre);
+            const double dpr = devicePixelRatioF();
+            painter.drawLine(GridPoint(control.X1(), control.Y1(), dpr) + centre,
+                             GridPoint(control.X2(), control.Y2(), dpr) + centre);
             painter.restore();
             break;
         }
         case ControlKind::Label: {
-            const QRect area = Footprint(control);
+            const QRectF area = Covered(control);
             if (design.label == LabelStyle::OpaqueFace) {
                 painter.fillRect(area, palette().color(QPalette::Button));
             } else if (design.label == LabelStyle::OpaqueBordered) {
-                painter.fillRect(area, Colour(control));
-                painter.setPen(QColor(0, 0, 0));
-                painter.drawRect(area.adjusted(0, 0, -1, -1));
+                // The border filled, not stroked, so it stays whole device pixels wide.
+                const double dpr = devicePixelRatioF();
+                const double edge = std::max(1.0, std::round(dpr)) / dpr;
+                painter.fillRect(area, QColor(0, 0, 0));
+                painter.fillRect(area.adjusted(edge, edge, -edge, -edge), Colour(control));
             }
             const QFont font = LessonFont(design.font);
             painter.setFont(font);
             painter.setPen(palette().color(QPalette::WindowText));
-            const QRect inside =
+            const QRectF inside =
                 design.label == LabelStyle::OpaqueBordered ? area.adjusted(1, 1, -1, -1) : area;
-            QPoint origin = inside.topLeft();
+            QPointF origin = inside.topLeft();
             if (design.alignRight) {
                 // Measured with its trailing space, which right alignment would drop.
                 origin.rx() =
-                    inside.right() + 1 - QFontMetrics(font).horizontalAdvance(control.Caption());
+                    inside.right() - QFontMetrics(font).horizontalAdvance(control.Caption());
             }
-            painter.drawText(QRect(origin, QSize(inside.right() + 1 - origin.x(), inside.height())),
+            painter.drawText(QRectF(origin, QSizeF(inside.right() - origin.x(), inside.height())),
                              Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, control.Caption());
             break;
         }

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRectF>
 #include <QWidget>
 
 #include <map>
@@ -37,6 +38,9 @@ class LessonWindow final : public QWidget, private ControlObserver {
     void ConnectHandlers();
     void ShowProperty(const Control& control, Property property);
     void PaintControl(QPainter& painter, const Control& control) const;
+    void RecordFootprints();
+    // The logical area a graphical control paints, its places on the device pixel grid.
+    QRectF Covered(const Control& control) const;
     void Cmd終了_Click();
 
     Form1& form_;
@@ -45,5 +49,6 @@ class LessonWindow final : public QWidget, private ControlObserver {
     QImage background_;
     QImage figure_;
     std::map<const Control*, QWidget*> widgets_;
-    std::map<const Control*, QRect> painted_;  // where each graphical control was drawn
+    std::map<const Control*, QRectF> painted_;  // where each graphical control was drawn
+    double paintedRatio_ = 1;                   // at this device pixel ratio
 };

@@ -24,7 +24,8 @@ ESCALATOR_BUILD_PACKAGES=(
 
 # Additionally for the tests, the benchmarks, scripts/screenshot.sh and the picture
 # program in assets/ (it writes its JPEGs through libjpeg at full colour resolution); the
-# last four check the install tree and build the .deb (CPack needs dpkg-shlibdeps and file).
+# next four check the install tree and build the .deb (CPack needs dpkg-shlibdeps and file);
+# dbus and at-spi2-core give test_atspi_x11 the bus a screen reader reads the window over.
 ESCALATOR_TEST_PACKAGES=(
     xvfb
     xauth
@@ -40,6 +41,8 @@ ESCALATOR_TEST_PACKAGES=(
     appstream
     dpkg-dev
     file
+    dbus
+    at-spi2-core
 )
 
 escalator_say() {

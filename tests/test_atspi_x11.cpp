@@ -1,0 +1,193 @@
+#include "atspi_client.h"
+
+#include <QDBusMessage>
+#include <QProcess>
+#include <QSet>
+#include <QtTest>
+
+#include <sys/prctl.h>
+
+#include <csignal>
+
+#include <memory>
+
+// The program as a screen reader meets it: started on a session with an accessibility bus,
+// its window read over that bus (AT-SPI), every control by name and the painted texts at
+// their places, and the time display heard changing through a ride.
+class TestAtspiX11 : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyControlIsReadByName();
+    void paintedTextsLieWhereTheyArePainted();
+    void aRideIsHeardInTheTimeDisplay();
+
+  private:
+    AtspiObject Child(const QString& name);
+    std::unique_ptr<PrivateSessionBus> session_;
+    std::unique_ptr<AtspiClient> client_;
+    QProcess program_;
+    AtspiObject window_;
+};
+
+namespace {
+
+const QString kTitle = QStringLiteral("４.比例と反比例(Tevlar)");
+
+// The names a screen reader reads as the program tells it they changed, per object path.
+class NameChanges final : public QObject {
+    Q_OBJECT
+  public:
+    AtspiClient* client = nullptr;
+    QMap<QString, QStringList> names;
+
+  public slots:
+    void Changed(const QDBusMessage& signal) {
+        if (client != nullptr && !signal.arguments().isEmpty() &&
+            signal.arguments().first().toString() == QLatin1String("accessible-name")) {
+            // The change names only the object; the new name is read from it.
+            names[signal.path()] << client->Name(
+                {signal.service(), QDBusObjectPath(signal.path())});
+        }
+    }
+};
+
+NameChanges* Heard() {
+    static NameChanges heard;
+    return &heard;
+}
+
+}  // namespace
+
+void TestAtspiX11::initTestCase() {
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "this test needs an X server (DISPLAY)");
+    session_ = std::make_unique<PrivateSessionBus>();
+    QVERIFY2(session_->Started(), "dbus-daemon did not start (install dbus)");
+    client_ = std::make_unique<AtspiClient>(session_->Address());
+    QVERIFY2(client_->Connected(), "no accessibility bus (install at-spi2-core)");
+    // Before the program starts, so it sends these from its first change on.
+    QVERIFY(client_->ListenFor(QStringLiteral("object:property-change:accessible-name")));
+    Heard()->client = client_.get();
+    QVERIFY(client_->Bus().connect(
+        QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
+        QStringLiteral("PropertyChange"), Heard(), SLOT(Changed(QDBusMessage))));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), session_->Address());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), session_->RuntimeDir());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // Qt serves the bus when a screen reader is on; here nobody switches one on.
+    environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    program_.setProcessEnvironment(environment);
+    program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });  // ends with us
+    program_.start(QStringLiteral(ESCALATOR_EXE), {});
+    QVERIFY(program_.waitForStarted(5000));
+
+    bool found = false;
+    for (int tries = 0; tries < 100 && !found; ++tries) {
+        QTest::qWait(100);
+        for (const AtspiObject& app : client_->Applications()) {
+            for (const AtspiObject& window : client_->Children(app)) {
+                if (client_->Name(window) == kTitle) {
+                    window_ = window;
+                    found = true;
+                }
+            }
+        }
+    }
+    QVERIFY2(found, "the lesson window never appeared on the accessibility bus");
+    QCOMPARE(client_->RoleName(window_), QStringLiteral("frame"));
+}
+
+void TestAtspiX11::cleanupTestCase() {
+    if (program_.state() != QProcess::NotRunning) {
+        program_.kill();
+        program_.waitForFinished(5000);
+    }
+    Heard()->client = nullptr;
+    client_.reset();
+    session_.reset();
+}
+
+AtspiObject TestAtspiX11::Child(const QString& name) {
+    for (const AtspiObject& child : client_->Children(window_)) {
+        if (client_->Name(child) == name) {
+            return child;
+        }
+    }
+    return AtspiObject{};
+}
+
+void TestAtspiX11::everyControlIsReadByName() {
+    QStringList read;
+    for (const AtspiObject& child : client_->Children(window_)) {
+        read << client_->RoleName(child) + QStringLiteral(": ") + client_->Name(child);
+    }
+    read.sort();
+    QStringList expected{
+        "check box: -H",
+        "check box: -L",
+        "check box: -W",
+        "check box: H",
+        "check box: L",
+        "check box: On/Off",
+        "check box: W",
+        "text: 数１",
+        "text: 数２",
+        "label: ",
+        "label: 時 間",
+        "label: 秒",
+        "push button: スタート",
+        "push button: 次",
+        "push button: 終了",
+        "push button: １秒毎スタート",
+    };
+    expected.sort();
+    QCOMPARE(read, expected);
+}
+
+void TestAtspiX11::paintedTextsLieWhereTheyArePainted() {
+    const QPoint client = client_->Extents(window_).topLeft();
+    const auto place = [&](const QString& name) {
+        return client_->Extents(Child(name)).translated(-client);
+    };
+    QCOMPARE(place(QStringLiteral("時 間")).topLeft(), QPoint(320, 16));
+    QCOMPARE(place(QStringLiteral("秒")).topLeft(), QPoint(416, 56));
+    QCOMPARE(place(QString()), QRect(336, 40, 73, 33));  // the time display, empty at rest
+    QCOMPARE(place(QStringLiteral("スタート")), QRect(16, 8, 161, 41));
+}
+
+void TestAtspiX11::aRideIsHeardInTheTimeDisplay() {
+    const AtspiObject time = Child(QString());
+    QVERIFY(!time.service.isEmpty());
+    const AtspiObject start = Child(QStringLiteral("スタート"));
+
+    QProcess xdotool;
+    xdotool.start(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+         QStringLiteral("--name"), QStringLiteral("比例"), QStringLiteral("mousemove"),
+         QStringLiteral("--window"), QStringLiteral("%1"), QStringLiteral("96"),
+         QStringLiteral("28"), QStringLiteral("click"), QStringLiteral("1")});
+    QVERIFY2(xdotool.waitForFinished(20000) && xdotool.exitCode() == 0,
+             "xdotool could not click the start button (install xdotool)");
+
+    QTRY_COMPARE_WITH_TIMEOUT(client_->Name(time), QStringLiteral(" 20 "), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(client_->Name(start), QStringLiteral("もう１度"), 5000);
+    // The last changes may still be on their way to this process.
+    const auto lastHeard = [](const AtspiObject& object) {
+        const QStringList names = Heard()->names.value(object.path.path());
+        return names.isEmpty() ? QStringLiteral("(nothing)") : names.last();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(lastHeard(time), QStringLiteral(" 20 "), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastHeard(start), QStringLiteral("もう１度"), 5000);
+    const QStringList heard = Heard()->names.value(time.path.path());
+    QVERIFY2(heard.size() >= 20, qPrintable(QString("heard %1 times").arg(heard.size())));
+    // Read while the ride goes on: the seconds count up.
+    QVERIFY2(QSet<QString>(heard.begin(), heard.end()).size() >= 10, qPrintable(heard.join('|')));
+}
+
+QTEST_MAIN(TestAtspiX11)
+#include "test_atspi_x11.moc"

@@ -1,0 +1,156 @@
+#include "lesson_program.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+// The keyboard on the real window: Tab and Shift+Tab walk the controls in the designed
+// order, skipping hidden and disabled ones; Space and Enter press the focused button.
+class TestKeyboardX11 : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void tabWalksTheDesignedOrder();
+    void shiftTabWalksItBackwards();
+    void spaceTogglesTheFocusedCheckBox();
+    void stepwiseRideTabsToNextAndSpaceAndEnterPressIt();
+    void enterAndSpacePressTheStartButton();
+
+  private:
+    QWindow* Window() { return program_->window.windowHandle(); }
+    QWidget* Widget(const Control& c) { return program_->window.WidgetFor(c); }
+    // What assistive technology says the focused control is.
+    static QString FocusedName();
+    QStringList Walk(int steps, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    std::unique_ptr<LessonProgram> program_;
+};
+
+namespace {
+
+const QStringList kRestOrder{
+    QStringLiteral("スタート"), QStringLiteral("終了"),   QStringLiteral("W"),
+    QStringLiteral("-W"),       QStringLiteral("H"),      QStringLiteral("-H"),
+    QStringLiteral("L"),        QStringLiteral("-L"),     QStringLiteral("数１"),
+    QStringLiteral("数２"),     QStringLiteral("On/Off"), QStringLiteral("１秒毎スタート"),
+};
+
+}  // namespace
+
+void TestKeyboardX11::initTestCase() {
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+             "these tests need a real X server (DISPLAY)");
+    PrepareApplication();
+    program_ = std::make_unique<LessonProgram>();
+    program_->window.show();
+    program_->window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program_->window));
+    QCOMPARE(QApplication::focusWidget(), Widget(program_->form.Cmdスタート));
+}
+
+QString TestKeyboardX11::FocusedName() {
+    QWidget* focused = QApplication::focusWidget();
+    QAccessibleInterface* iface =
+        focused != nullptr ? QAccessible::queryAccessibleInterface(focused) : nullptr;
+    return iface != nullptr ? iface->text(QAccessible::Name) : QStringLiteral("(no focus)");
+}
+
+QStringList TestKeyboardX11::Walk(int steps, Qt::KeyboardModifiers modifiers) {
+    QStringList seen{FocusedName()};
+    for (int i = 0; i < steps; ++i) {
+        // Through the window system, to whichever control has the focus.
+        QTest::keyClick(Window(), modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+        seen << FocusedName();
+    }
+    return seen;
+}
+
+void TestKeyboardX11::tabWalksTheDesignedOrder() {
+    Widget(program_->form.Cmdスタート)->setFocus();
+    QStringList expected = kRestOrder;
+    expected << kRestOrder.first();  // "次" is hidden at rest: round to the start
+    QCOMPARE(Walk(static_cast<int>(kRestOrder.size())), expected);
+}
+
+void TestKeyboardX11::shiftTabWalksItBackwards() {
+    Widget(program_->form.Cmdスタート)->setFocus();
+    QStringList expected{kRestOrder.first()};
+    for (auto it = kRestOrder.crbegin(); it != kRestOrder.crend(); ++it) {
+        expected << *it;
+    }
+    QCOMPARE(Walk(static_cast<int>(kRestOrder.size()), Qt::ShiftModifier), expected);
+}
+
+void TestKeyboardX11::spaceTogglesTheFocusedCheckBox() {
+    Form1& form = program_->form;
+    Widget(form.Check(2))->setFocus();  // H
+    QTest::keyClick(Window(), Qt::Key_Space);
+    QCOMPARE(form.Check(2).Value(), std::int16_t{1});
+    QTest::keyClick(Window(), Qt::Key_Space);
+    QCOMPARE(form.Check(2).Value(), std::int16_t{0});
+}
+
+void TestKeyboardX11::stepwiseRideTabsToNextAndSpaceAndEnterPressIt() {
+    Form1& form = program_->form;
+    auto* next = static_cast<QPushButton*>(Widget(form.Cmd次));
+    QStringList walk;
+    int spaces = 0;
+    int enters = 0;
+    // The ride runs inside the press of "１秒毎スタート"; the keys come while it waits.
+    QTimer keys;
+    keys.setInterval(20);
+    connect(&keys, &QTimer::timeout, this, [&] {
+        if (!next->isVisible() || !next->isEnabled()) {
+            return;  // between two frames
+        }
+        if (walk.isEmpty()) {
+            // With the two start buttons disabled the walk starts at "終了" and meets "次".
+            Widget(form.Cmd終了)->setFocus();
+            walk = Walk(11);
+        }
+        next->setFocus();
+        const bool space = spaces == 0;
+        QTest::keyClick(Window(), space ? Qt::Key_Space : Qt::Key_Return);
+        ++(space ? spaces : enters);
+    });
+    keys.start();
+    Widget(form.Cmd順次)->setFocus();
+    QTest::keyClick(Window(), Qt::Key_Space);  // returns when the ride is over
+    keys.stop();
+
+    QStringList expected = kRestOrder.mid(1, 10);
+    expected << QStringLiteral("次") << QStringLiteral("終了");
+    QCOMPARE(walk, expected);
+    QCOMPARE(spaces, 1);
+    QCOMPARE(enters, 18);  // 19 presses move the ride through its 20 seconds
+    QCOMPARE(form.Label3.Caption(), QStringLiteral(" 20 "));
+    QVERIFY(!next->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(Widget(form.Cmd順次))->text(QAccessible::Name),
+             QStringLiteral("１秒毎　もう１度"));
+}
+
+void TestKeyboardX11::enterAndSpacePressTheStartButton() {
+    Form1& form = program_->form;
+    QWidget* start = Widget(form.Cmdスタート);
+    QAccessibleInterface* startAccessible = QAccessible::queryAccessibleInterface(start);
+    // After the stepwise ride: the first press resets, the second rides, the third resets.
+    start->setFocus();
+    QTest::keyClick(Window(), Qt::Key_Return);
+    QCOMPARE(startAccessible->text(QAccessible::Name), QStringLiteral("スタート"));
+    QCOMPARE(form.Label3.Caption(), QString());
+
+    QTest::keyClick(Window(), Qt::Key_Return);  // returns when the ride ends
+    QCOMPARE(form.Label3.Caption(), QStringLiteral(" 20 "));
+    QCOMPARE(startAccessible->text(QAccessible::Name), QStringLiteral("もう１度"));
+
+    start->setFocus();
+    QTest::keyClick(Window(), Qt::Key_Space);
+    QCOMPARE(startAccessible->text(QAccessible::Name), QStringLiteral("スタート"));
+    QCOMPARE(form.hito.Left(), 4680.0f);
+}
+
+QTEST_MAIN(TestKeyboardX11)
+#include "test_keyboard_x11.moc"
