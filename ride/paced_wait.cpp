@@ -16,9 +16,13 @@ void Pause(EventPump& pump, TickCounter& counter, std::int32_t ms) {
             // Between pumps, rest until an event or the counter's next step, skipping the
             // steps known still to come but the last: a wake at every step costs more
             // than a frame, and a long rest alone may wake too late for the last step.
+            // Known only while the counter still reads `latest`: when a long pump has
+            // outlasted that step, it is read again at once.
+            const std::chrono::nanoseconds next = counter.UntilPast(latest);
             const std::int64_t elapsed = static_cast<std::uint32_t>(latest - start);
-            const std::int64_t early = static_cast<std::int64_t>(ms) - 2 - elapsed;
-            pump.Rest(counter.UntilPast(latest) + std::chrono::milliseconds(early > 0 ? early : 0));
+            const std::int64_t skipped = static_cast<std::int64_t>(ms) - 2 - elapsed;
+            pump.Rest(next.count() > 0 && skipped > 0 ? next + std::chrono::milliseconds(skipped)
+                                                      : next);
         }
         latest = counter.GetTickCount();
         pump.PumpEvents();
