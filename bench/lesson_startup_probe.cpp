@@ -1,0 +1,14 @@
+// Starts the lesson program exactly as main.cpp does and reports its first frame.
+#include "first_frame.h"
+#include "lesson_program.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    PrepareApplication();
+    LessonProgram program;
+    ReportStartup(program.window);
+    program.window.show();
+    return QApplication::exec();
+}

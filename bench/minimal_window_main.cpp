@@ -1,0 +1,11 @@
+#include "minimal_window.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    PrepareMinimalApplication();
+    MinimalWindow window;
+    window.show();
+    return QApplication::exec();
+}

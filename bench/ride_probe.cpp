@@ -1,0 +1,109 @@
+// Starts the lesson program as main.cpp does, waits for its first frame, ticks the check
+// boxes named on the command line (W -W H -H L -L numbers) and presses "スタート" once.
+// Prints the ride's wall time and the CPU time the whole process used meanwhile.
+#include "first_frame.h"
+#include "lesson_program.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include <sys/resource.h>
+
+namespace {
+
+std::int64_t ProcessCpuMicroseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<std::int64_t>(used.tv_sec) * 1000000 +
+           static_cast<std::int64_t>(used.tv_nsec) / 1000;
+}
+
+// User and system time of the whole process, to tell the kernel's share from ours.
+std::int64_t SystemMicroseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<std::int64_t>(usage.ru_stime.tv_sec) * 1000000 +
+           static_cast<std::int64_t>(usage.ru_stime.tv_usec);
+}
+
+std::int64_t SteadyMicroseconds() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Counts the window's own paint events, one a frame, watching nothing else so that the
+// count costs the ride nothing measurable.
+struct WindowPaints final : QObject {
+    explicit WindowPaints(QWidget& window) : window_(window) { window.installEventFilter(this); }
+    ~WindowPaints() override { window_.removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    QWidget& window_;
+    int count = 0;
+};
+
+bool TickBoxes(LessonProgram& program, const QStringList& names) {
+    const QStringList quantities = {"W", "-W", "H", "-H", "L", "-L"};
+    for (const QString& name : names) {
+        const auto index = static_cast<std::int16_t>(quantities.indexOf(name));
+        Control* box = name == QLatin1String("numbers") ? &program.form.Check1
+                       : index >= 0                     ? &program.form.Check(index)
+                                                        : nullptr;
+        if (box == nullptr) {
+            std::fprintf(stderr, "ride_probe: unknown box %s\n", qPrintable(name));
+            return false;
+        }
+        static_cast<QCheckBox*>(program.window.WidgetFor(*box))->click();
+    }
+    return true;
+}
+
+void Ride(LessonProgram& program, const QStringList& boxes) {
+    if (!TickBoxes(program, boxes)) {
+        QCoreApplication::exit(2);
+        return;
+    }
+    QCoreApplication::processEvents();
+    auto* start = static_cast<QPushButton*>(program.window.WidgetFor(program.form.Cmdスタート));
+    WindowPaints paints(program.window);
+    const std::int64_t wall0 = SteadyMicroseconds();
+    const std::int64_t cpu0 = ProcessCpuMicroseconds();
+    const std::int64_t system0 = SystemMicroseconds();
+    start->click();  // returns when the ride is over
+    const std::int64_t system1 = SystemMicroseconds();
+    const std::int64_t cpu1 = ProcessCpuMicroseconds();
+    const std::int64_t wall1 = SteadyMicroseconds();
+    const bool finished = program.form.Label3.Caption() == QStringLiteral(" 20 ");
+    std::printf("ride_wall_us=%lld\nride_cpu_us=%lld\nride_system_us=%lld\n",
+                static_cast<long long>(wall1 - wall0), static_cast<long long>(cpu1 - cpu0),
+                static_cast<long long>(system1 - system0));
+    std::printf("window_paints=%d\nfinished=%d\n", paints.count, finished ? 1 : 0);
+    std::printf("peak_rss_kb=%lld\n", static_cast<long long>(PeakResidentKilobytes()));
+    std::fflush(stdout);
+    QCoreApplication::exit(finished ? 0 : 1);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    PrepareApplication();
+    LessonProgram program;
+    const QStringList boxes = QCoreApplication::arguments().mid(1);
+    new FirstFrameWatch(program.window, [&program, boxes] {
+        // Let the window settle before the learner's first press.
+        QTimer::singleShot(200, [&program, boxes] { Ride(program, boxes); });
+    });
+    program.window.show();
+    return QApplication::exec();
+}
