@@ -246,19 +246,24 @@ void LessonWindow::paintEvent(QPaintEvent* event) {
     painter.drawImage(QPoint(0, 0), background_);
     for (const ControlDesign* design : window_description::PaintOrder()) {
         for (const Control& control : form_.Controls()) {
-            if (&control.Design() == design && control.Visible() &&
-                event->region().intersects(Footprint(control))) {
-                PaintControl(painter, control);
+            if (&control.Design() == design && control.Visible()) {
+                // Kept up to date by ControlChanged: measuring text anew at every paint
+                // would cost more than the frame itself.
+                const QRectF area = painted_.at(&control);
+                if (event->region().intersects(area.toAlignedRect())) {
+                    PaintControl(painter, control, area);
+                }
             }
         }
     }
 }
 
-void LessonWindow::PaintControl(QPainter& painter, const Control& control) const {
+void LessonWindow::PaintControl(QPainter& painter, const Control& control,
+                                const QRectF& area) const {
     const ControlDesign& design = control.Design();
     switch (control.Kind()) {
         case ControlKind::Image:
-            painter.drawImage(Covered(control).topLeft(), figure_);
+            painter.drawImage(area.topLeft(), figure_);
             break;
         case ControlKind::Line: {
             painter.save();
@@ -273,7 +278,6 @@ void LessonWindow::PaintControl(QPainter& painter, const Control& control) const
             break;
         }
         case ControlKind::Label: {
-            const QRectF area = Covered(control);
             if (design.label == LabelStyle::OpaqueFace) {
                 painter.fillRect(area, palette().color(QPalette::Button));
             } else if (design.label == LabelStyle::OpaqueBordered) {

@@ -37,7 +37,7 @@ class LessonWindow final : public QWidget, private ControlObserver {
     void CreateWidgets();
     void ConnectHandlers();
     void ShowProperty(const Control& control, Property property);
-    void PaintControl(QPainter& painter, const Control& control) const;
+    void PaintControl(QPainter& painter, const Control& control, const QRectF& area) const;
     void RecordFootprints();
     // The logical area a graphical control paints, its places on the device pixel grid.
     QRectF Covered(const Control& control) const;
