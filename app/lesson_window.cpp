@@ -2,6 +2,7 @@
 
 #include "continuous_ride.h"
 #include "face_button.h"
+#include "focus_keeper.h"
 #include "form1.h"
 #include "lesson_fonts.h"
 #include "number_box.h"
@@ -18,6 +19,9 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <stdexcept>
+#include <string>
 
 #include <algorithm>
 #include <cmath>
@@ -58,12 +62,7 @@ LessonWindow::~LessonWindow() {
 void LessonWindow::CreateWidgets() {
     // Created back to front: a later sibling lies above an earlier one.
     for (const ControlDesign* design : window_description::StackOrder()) {
-        Control* control = nullptr;
-        for (Control& c : form_.Controls()) {
-            if (&c.Design() == design) {
-                control = &c;
-            }
-        }
+        Control* control = &ControlOf(*design);
         const QColor colour = window_description::StoredColour(design->colour);
         QWidget* widget = nullptr;
         if (design->kind == ControlKind::Button) {
@@ -100,15 +99,22 @@ void LessonWindow::CreateWidgets() {
     }
     QWidget* previous = nullptr;
     for (const ControlDesign* design : window_description::TabOrder()) {
-        for (const auto& [control, widget] : widgets_) {
-            if (&control->Design() == design) {
-                if (previous != nullptr) {
-                    setTabOrder(previous, widget);
-                }
-                previous = widget;
-            }
+        QWidget* widget = widgets_.at(&ControlOf(*design));
+        if (previous != nullptr) {
+            setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
+    focus_ = std::make_unique<FocusKeeper>(*this, *widgets_.at(&form_.Cmd次));
+}
+
+Control& LessonWindow::ControlOf(const ControlDesign& design) {
+    for (Control& control : form_.Controls()) {
+        if (&control.Design() == &design) {
+            return control;
         }
     }
+    throw std::logic_error(std::string("no control for ") + design.name);
 }
 
 void LessonWindow::ConnectHandlers() {
@@ -182,10 +188,18 @@ void LessonWindow::ShowProperty(const Control& control, Property property) {
             static_cast<QCheckBox*>(widget)->setChecked(control.Value() == 1);
             break;
         case Property::Enabled:
+            if (!control.Enabled()) {
+                focus_->BeforeLeaving(*widget);
+            }
             widget->setEnabled(control.Enabled());
+            focus_->AfterReturning(*widget);
             break;
         case Property::Visible:
+            if (!control.Visible()) {
+                focus_->BeforeLeaving(*widget);
+            }
             widget->setVisible(control.Visible());
+            focus_->AfterReturning(*widget);
             break;
         default:
             break;
@@ -245,15 +259,12 @@ void LessonWindow::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QPoint(0, 0), background_);
     for (const ControlDesign* design : window_description::PaintOrder()) {
-        for (const Control& control : form_.Controls()) {
-            if (&control.Design() == design && control.Visible()) {
-                // Kept up to date by ControlChanged: measuring text anew at every paint
-                // would cost more than the frame itself.
-                const QRectF area = painted_.at(&control);
-                if (event->region().intersects(area.toAlignedRect())) {
-                    PaintControl(painter, control, area);
-                }
-            }
+        const Control& control = ControlOf(*design);
+        // Kept up to date by ControlChanged: measuring text anew at every paint would
+        // cost more than the frame itself.
+        const QRectF area = painted_.at(&control);
+        if (control.Visible() && event->region().intersects(area.toAlignedRect())) {
+            PaintControl(painter, control, area);
         }
     }
 }

@@ -8,8 +8,11 @@
 #include <QWidget>
 
 #include <map>
+#include <memory>
 
+class FocusKeeper;
 class Form1;
+struct ControlDesign;
 class QtEventPump;
 class TickCounter;
 
@@ -42,6 +45,7 @@ class LessonWindow final : public QWidget, private ControlObserver {
     // The logical area a graphical control paints, its places on the device pixel grid.
     QRectF Covered(const Control& control) const;
     void Cmd終了_Click();
+    Control& ControlOf(const ControlDesign& design);
 
     Form1& form_;
     QtEventPump& pump_;
@@ -50,5 +54,6 @@ class LessonWindow final : public QWidget, private ControlObserver {
     QImage figure_;
     std::map<const Control*, QWidget*> widgets_;
     std::map<const Control*, QRectF> painted_;  // where each graphical control was drawn
-    double paintedRatio_ = 1;                   // at this device pixel ratio
+    std::unique_ptr<FocusKeeper> focus_;
+    double paintedRatio_ = 1;  // at this device pixel ratio
 };

@@ -25,6 +25,8 @@ class TestWindowX11 : public QObject {
     void numberBoxRefusesAFifthCharacter();
     void numberBoxCutsAPaste();
     void continuousRideEndsOnTheTriangle();
+    void keysDuringARideNeverEndTheLesson_data();
+    void keysDuringARideNeverEndTheLesson();
 
   private:
     QWidget* Widget(const Control& c) { return program_->window.WidgetFor(c); }
@@ -145,6 +147,45 @@ void TestWindowX11::continuousRideEndsOnTheTriangle() {
     QVERIFY2(LooksLike(shot.pixelColor(527, 126), QColor(255, 192, 192)),
              qPrintable(Describe(shot.pixelColor(527, 126))));
     QCOMPARE(Widget(form.Text1)->geometry(), QRect(523, 105, 57, 25));
+}
+
+void TestWindowX11::keysDuringARideNeverEndTheLesson_data() {
+    QTest::addColumn<bool>("stepwise");
+    QTest::addRow("continuous") << false;
+    QTest::addRow("stepwise") << true;
+}
+
+// A start button pressed from the keyboard is disabled at once; the keys the learner goes
+// on pressing must not land on "終了" and end the lesson. In the stepwise ride they
+// press "次".
+void TestWindowX11::keysDuringARideNeverEndTheLesson() {
+    QFETCH(bool, stepwise);
+    Form1& form = program_->form;
+    LessonWindow& window = program_->window;
+    if (form.hito.Left() != 4680.0f) {
+        QTest::mouseClick(Widget(form.Cmdスタート), Qt::LeftButton);  // reset after a ride
+    }
+    QWidget* start = Widget(stepwise ? form.Cmd順次 : form.Cmdスタート);
+    start->setFocus();
+    QStringList focused;
+    QTimer keys;
+    keys.setInterval(stepwise ? 60 : 400);
+    connect(&keys, &QTimer::timeout, this, [&] {
+        QWidget* target = window.focusWidget();
+        focused << (target != nullptr ? target->objectName() : QStringLiteral("none"));
+        QTest::keyClick(target, Qt::Key_Space);
+    });
+    keys.start();
+    QTest::keyClick(start, Qt::Key_Space);  // returns when the ride has finished
+    keys.stop();
+
+    QVERIFY(!program_->pump.ProgramEnded());
+    QVERIFY2(!focused.contains(QStringLiteral("Cmd終了")), qPrintable(focused.join(' ')));
+    QCOMPARE(form.Label3.Caption(), QStringLiteral(" 20 "));
+    QCOMPARE(window.focusWidget(), start);  // back on the button once it is enabled again
+    if (stepwise) {
+        QVERIFY2(focused.count(QStringLiteral("Cmd次")) >= 19, qPrintable(focused.join(' ')));
+    }
 }
 
 QTEST_MAIN(TestWindowX11)
