@@ -13,14 +13,13 @@ void Pause(EventPump& pump, TickCounter& counter, std::int32_t ms) {
     // Elapsed time modulo 2^32, so one wrap of the counter does not disturb it.
     while (static_cast<std::int64_t>(static_cast<std::uint32_t>(latest - start)) < ms) {
         if (pumped) {
-            // Between pumps, rest until an event or the counter's next step, skipping the
-            // steps known still to come but the last: a wake at every step costs more
-            // than a frame, and a long rest alone may wake too late for the last step.
-            // Known only while the counter still reads `latest`: when a long pump has
-            // outlasted that step, it is read again at once.
+            // Between pumps, rest until an event or the counter is due to reach the end, as
+            // a wake at every step of it costs more than a frame. That is known only while
+            // the counter still reads `latest`; when a long pump has outlasted that step, it
+            // is read again at once.
             const std::chrono::nanoseconds next = counter.UntilPast(latest);
             const std::int64_t elapsed = static_cast<std::uint32_t>(latest - start);
-            const std::int64_t skipped = static_cast<std::int64_t>(ms) - 2 - elapsed;
+            const std::int64_t skipped = static_cast<std::int64_t>(ms) - 1 - elapsed;
             pump.Rest(next.count() > 0 && skipped > 0 ? next + std::chrono::milliseconds(skipped)
                                                       : next);
         }

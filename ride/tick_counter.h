@@ -11,7 +11,7 @@ class TickCounter {
 
     // How long until the counter reads something other than `reading`; zero when it
     // already does. Waits rest at most this long, plus the whole steps they know are
-    // still to come, before they read it again.
+    // still to come before their end, before they read it again.
     virtual std::chrono::nanoseconds UntilPast(std::uint32_t reading) = 0;
 
   protected:
