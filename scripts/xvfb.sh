@@ -5,6 +5,7 @@
 #                          and XAUTHORITY
 #   escalator_xvfb_stop    ends exactly that Xvfb (by its pid) and removes its files
 # Call both from the same shell (not inside $(...)), so the pid can be waited for.
+# The screen is wide enough for the window at twice its size (1702 x 728).
 
 ESCALATOR_XVFB_PID=
 ESCALATOR_XVFB_DIR=
@@ -19,7 +20,7 @@ escalator_xvfb_start() {
         cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
         : >"$auth"
         xauth -q -f "$auth" add ":$n" . "$cookie"
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset -auth "$auth" \
+        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset -auth "$auth" \
             </dev/null >"$ESCALATOR_XVFB_DIR/xvfb.log" 2>&1 &
         ESCALATOR_XVFB_PID=$!
 
