@@ -47,6 +47,9 @@ LessonWindow::LessonWindow(Form1& form, QtEventPump& pump, TickCounter& counter)
     setFixedSize(size());
     setWindowTitle(form.Window().Caption());
     setAttribute(Qt::WA_OpaquePaintEvent);  // the picture covers the whole client area
+    // The form's own font, which the controls inherit until they get theirs: a number box
+    // lays out its empty text as it is made, and would load a face nothing shows for it.
+    setFont(LessonFont(design.font));
     CreateWidgets();
     ConnectHandlers();
     ExposePaintedTexts(*this, form_.Controls());
