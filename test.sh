@@ -11,6 +11,10 @@ source scripts/setup.sh
 # shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
 
+# The monkey test's seed: fixed here so that a CI run can be repeated action for action;
+# set MONKEY_SEED to try others.
+export MONKEY_SEED="${MONKEY_SEED:-20261222}"
+
 escalator_ensure_packages "${ESCALATOR_BUILD_PACKAGES[@]}" "${ESCALATOR_TEST_PACKAGES[@]}"
 escalator_build
 
