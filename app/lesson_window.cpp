@@ -25,6 +25,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -37,11 +40,12 @@ QColor Colour(const Control& control) {
 }  // namespace
 
 LessonWindow::LessonWindow(Form1& form, QtEventPump& pump, TickCounter& counter)
-    : form_(form),
-      pump_(pump),
-      counter_(counter),
-      background_(QString::fromLatin1(pictures::kBackgroundPicture)),
-      figure_(QString::fromLatin1(pictures::kFigurePicture)) {
+    : form_(form), pump_(pump), counter_(counter) {
+    // The pictures are decoded while the widgets are made and their faces loaded.
+    std::future<std::pair<QImage, QImage>> decoded = std::async(std::launch::async, [] {
+        return std::make_pair(QImage(QString::fromLatin1(pictures::kBackgroundPicture)),
+                              QImage(QString::fromLatin1(pictures::kFigurePicture)));
+    });
     const ControlDesign& design = window_description::Form();
     setGeometry(PixelRect(design.left, design.top, design.width, design.height));
     setFixedSize(size());
@@ -53,6 +57,7 @@ LessonWindow::LessonWindow(Form1& form, QtEventPump& pump, TickCounter& counter)
     CreateWidgets();
     ConnectHandlers();
     ExposePaintedTexts(*this, form_.Controls());
+    std::tie(background_, figure_) = decoded.get();
     RecordFootprints();
     form_.SetObserver(this);
     widgets_.at(&form_.Cmdスタート)->setFocus();
