@@ -265,7 +265,14 @@ void LessonWindow::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QPoint(0, 0), background_);
+    // The picture one rectangle of the region at a time: within a single clip rectangle
+    // it is copied straight, where the whole region would cut it into spans that are
+    // shared out among threads at a cost of more than the copying.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawImage(QPoint(0, 0), background_);
+    }
+    painter.setClipping(false);
     for (const ControlDesign* design : window_description::PaintOrder()) {
         const Control& control = ControlOf(*design);
         // Kept up to date by ControlChanged: measuring text anew at every paint would
