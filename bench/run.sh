@@ -26,10 +26,15 @@ say "building in $BUILD (Release)"
 mkdir -p "$BUILD"
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DESCALATOR_BENCH=ON -DBUILD_TESTING=OFF \
     >"$BUILD/configure.log" 2>&1 || { cat "$BUILD/configure.log" >&2; exit 2; }
+targets=$(cmake --build "$BUILD" --target help)
+if [[ $targets != *bench_escalator* ]]; then
+    say "Google Benchmark is missing; ./test.sh (or scripts/setup.sh --test) installs libbenchmark-dev"
+    exit 2
+fi
 cmake --build "$BUILD" -j"$(nproc)" --target bench_escalator minimal_window \
     lesson_startup_probe minimal_startup_probe ride_probe minimal_ride_probe >/dev/null
 
-# shellcheck source=../scripts/xvfb.sh
+# shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/escalator-bench.XXXXXX")
 cleanup() {
@@ -158,7 +163,8 @@ memory=$(awk -v a="$lesson_kb" -v b="$minimal_kb" 'BEGIN { print a / b }')
 frame_ratio=$(awk -v t="$frame_us" 'BEGIN { print t / 1000 }')
 
 echo
-echo "Medians of $RUNS start-ups and $RIDE_RUNS rides each; $(nproc) processors,$(sed -n 's/^model name[[:space:]]*:/ /p' /proc/cpuinfo | head -n 1)."
+cpu_model=$(sed -n 's/^model name[[:space:]]*:[[:space:]]*//p' /proc/cpuinfo | head -n 1)
+echo "Medians of $RUNS start-ups and $RIDE_RUNS rides each; $(nproc) processors, ${cpu_model:-unknown CPU}, load average $(cut -d ' ' -f 1-3 /proc/loadavg)."
 echo
 row figure measured target ratio result
 row --- --- --- --- ---
@@ -169,5 +175,5 @@ row "the same ride with L, -L and numbers on, CPU ÷ wall" "$(awk -v c="$cpu_l" 
 row "for reference: minimal window repainting a figure-sized square at the same pace, CPU ÷ wall" "" "" "$(fmt "$cpu_min")" "(floor)"
 row "start-up to the first painted frame ÷ minimal window" "$(ms "$lesson_us") vs $(ms "$minimal_us")" "≤ 1.15" "$(fmt "$start")" "$(verdict "$start" 1.15 le)"
 row "peak resident memory ÷ minimal window" "$(mb "$lesson_kb") vs $(mb "$minimal_kb")" "≤ 1.2" "$(fmt "$memory")" "$(verdict "$memory" 1.2 le)"
-row "one frame with its repaint, median, slowest selection ($frame_label)" "$(ms "$frame_us")" "< 1 ms" "$(fmt "$frame_ratio")" "$(verdict "$frame_ratio" 1 lt)"
-row "pixels repainted outside the changed regions, all selections, whole ride" "$frame_outside px" "0" "" "$( ((frame_outside == 0)) && echo pass || echo MISSED)"
+row "one frame with its repaint, median, slowest selection ($frame_label)" "$(awk -v v="$frame_us" 'BEGIN { printf "%.0f µs", v }')" "< 1 ms" "$(fmt "$frame_ratio")" "$(verdict "$frame_ratio" 1 lt)"
+row "pixels repainted outside the changed regions, all selections, whole ride" "$frame_outside px (a frame repaints at most $(awk -v v="$frame_share" 'BEGIN { printf "%.1f %%", v * 100 }') of the window)" "0" "" "$( ((frame_outside == 0)) && echo pass || echo MISSED)"
