@@ -104,14 +104,8 @@ void TestHighDpiX11::figureAtTwiceItsPlace() {
         painter.drawImage(QPointF(0, 0), figure);
     }
     const QImage shot = GrabShown(program_->window);
-    int differing = 0;
     // The outermost device pixels blend with what lies around the picture.
-    for (int y = 2; y < expected.height() - 2; ++y) {
-        for (int x = 2; x < expected.width() - 2; ++x) {
-            differing +=
-                !LooksLike(shot.pixelColor(624 + x, 353 + y), expected.pixelColor(x, y), 8);
-        }
-    }
+    const int differing = DifferingPixels(shot, QPoint(624, 353), expected, 2);
     QCOMPARE(differing, 0);
 }
 

@@ -76,13 +76,7 @@ void TestRidesX11::VerifyFrame(const char* what, std::int32_t P) {
     const RideGeometry g = GeometryAt(P);
     const QImage shot = Shot();
     const QPoint corner = PixelPoint(P, g.top);
-    int differing = 0;
-    for (int y = 0; y < figure_.height(); ++y) {
-        for (int x = 0; x < figure_.width(); ++x) {
-            differing +=
-                !LooksLike(shot.pixelColor(corner + QPoint(x, y)), figure_.pixelColor(x, y), 8);
-        }
-    }
+    const int differing = DifferingPixels(shot, corner, figure_);
     QVERIFY2(differing == 0, qPrintable(QString("%1: the figure is not whole at (%2, %3), %4 "
                                                 "pixels differ")
                                             .arg(what)
@@ -105,12 +99,7 @@ void TestRidesX11::VerifyFrame(const char* what, std::int32_t P) {
 void TestRidesX11::VerifyAtRest(const char* what) {
     const QImage shot = Shot();
     QVERIFY2(LooksLike(shot.pixelColor(164, 320), kMagenta), what);  // the rest stroke
-    int differing = 0;
-    for (int y = 0; y < figure_.height(); ++y) {
-        for (int x = 0; x < figure_.width(); ++x) {
-            differing += !LooksLike(shot.pixelColor(312 + x, 177 + y), figure_.pixelColor(x, y), 8);
-        }
-    }
+    const int differing = DifferingPixels(shot, QPoint(312, 177), figure_);
     QVERIFY2(differing == 0, what);
 }
 

@@ -80,13 +80,8 @@ void TestWindowX11::figureAtRest() {
     const QImage figure =
         QImage(QString::fromLatin1(pictures::kFigurePicture)).convertToFormat(QImage::Format_RGB32);
     const QImage shot = GrabShown(program_->window);
-    int differing = 0;
-    for (int y = 0; y < figure.height(); ++y) {
-        for (int x = 0; x < figure.width(); ++x) {
-            // The lines lie over the figure only during a ride; at rest it is whole.
-            differing += !LooksLike(shot.pixelColor(312 + x, 177 + y), figure.pixelColor(x, y), 8);
-        }
-    }
+    // The lines lie over the figure only during a ride; at rest it is whole.
+    const int differing = DifferingPixels(shot, QPoint(312, 177), figure);
     QCOMPARE(differing, 0);
 }
 
