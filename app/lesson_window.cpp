@@ -163,14 +163,22 @@ void LessonWindow::ControlChanged(const Control& control, Property property) {
         ShowProperty(control, property);
         return;
     }
-    // A graphical control: repaint where it was and where it is now.
+    // A graphical control: repaint where it was and where it is now, unless it lands on
+    // the very pixels it already covers (a move of less than a pixel).
     QRectF& painted = painted_[&control];
+    QLineF& ends = ends_[&control];
     const QRectF now = Covered(control);
+    const QLineF nowEnds = DrawnEnds(control);
+    if (now == painted && nowEnds == ends && property != Property::Caption &&
+        property != Property::Visible) {
+        return;
+    }
     if (now != painted) {
         update(painted.toAlignedRect());
     }
     update(now.toAlignedRect());
     painted = now;
+    ends = nowEnds;
     if (property == Property::Caption) {
         AnnouncePaintedText(*this, control);
     }
@@ -219,8 +227,18 @@ void LessonWindow::RecordFootprints() {
     for (const Control& control : form_.Controls()) {
         if (!window_description::IsWindowed(control.Kind())) {
             painted_[&control] = Covered(control);
+            ends_[&control] = DrawnEnds(control);
         }
     }
+}
+
+QLineF LessonWindow::DrawnEnds(const Control& control) const {
+    if (control.Kind() != ControlKind::Line) {
+        return QLineF();
+    }
+    const double dpr = devicePixelRatioF();
+    return QLineF(GridPoint(control.X1(), control.Y1(), dpr),
+                  GridPoint(control.X2(), control.Y2(), dpr));
 }
 
 QRect LessonWindow::Footprint(const Control& control) const {
@@ -297,9 +315,7 @@ void LessonWindow::PaintControl(QPainter& painter, const Control& control,
             painter.setPen(QPen(Colour(control), kLinePixels, Qt::SolidLine, Qt::RoundCap));
             // Through pixel centres, so a level line covers whole pixel rows.
             const QPointF centre(0.5, 0.5);
-            const double dpr = devicePixelRatioF();
-            painter.drawLine(GridPoint(control.X1(), control.Y1(), dpr) + centre,
-                             GridPoint(control.X2(), control.Y2(), dpr) + centre);
+            painter.drawLine(DrawnEnds(control).translated(centre));
             painter.restore();
             break;
         }

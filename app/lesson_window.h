@@ -3,6 +3,7 @@
 #include "control.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QRect>
 #include <QRectF>
 #include <QWidget>
@@ -44,6 +45,8 @@ class LessonWindow final : public QWidget, private ControlObserver {
     void RecordFootprints();
     // The logical area a graphical control paints, its places on the device pixel grid.
     QRectF Covered(const Control& control) const;
+    // Where a line's two ends are drawn, on the device pixel grid (null for other kinds).
+    QLineF DrawnEnds(const Control& control) const;
     void Cmd終了_Click();
     Control& ControlOf(const ControlDesign& design);
 
@@ -54,6 +57,7 @@ class LessonWindow final : public QWidget, private ControlObserver {
     QImage figure_;
     std::map<const Control*, QWidget*> widgets_;
     std::map<const Control*, QRectF> painted_;  // where each graphical control was drawn
+    std::map<const Control*, QLineF> ends_;     // and where a line's ends were
     std::unique_ptr<FocusKeeper> focus_;
     double paintedRatio_ = 1;  // at this device pixel ratio
 };
