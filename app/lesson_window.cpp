@@ -20,12 +20,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <stdexcept>
-#include <string>
-
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <stdexcept>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -252,10 +251,8 @@ QRectF LessonWindow::Covered(const Control& control) const {
             return QRectF(GridPoint(control.Left(), control.Top(), dpr), QSizeF(figure_.size()));
         case ControlKind::Line: {
             // The pixels of both ends, and round them half the pen, the cap and smoothing.
-            const QRectF ends = QRectF(GridPoint(control.X1(), control.Y1(), dpr),
-                                       GridPoint(control.X2(), control.Y2(), dpr))
-                                    .normalized()
-                                    .adjusted(0, 0, 1, 1);
+            const QLineF line = DrawnEnds(control);
+            const QRectF ends = QRectF(line.p1(), line.p2()).normalized().adjusted(0, 0, 1, 1);
             const double reach = kLinePixels / 2 + 2;
             return ends.adjusted(-reach, -reach, reach + 1, reach + 1);
         }

@@ -66,15 +66,7 @@ XSession::Window XSession::WaitForWindow(const QString& title, int ms) {
 }
 
 void XSession::Click(Window window, int x, int y) {
-    int rootX = 0;
-    int rootY = 0;
-    Window child = 0;
-    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &rootX, &rootY,
-                          &child);
-    XTestFakeMotionEvent(display_, -1, rootX, rootY, CurrentTime);
-    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
-    XFlush(display_);
+    ClickButton(window, x, y, 1);
 }
 
 void XSession::PressKey(const char* keysymName) {
