@@ -1,4 +1,5 @@
 #include "display_check.h"
+#include "image_transfer.h"
 #include "lesson_program.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", missing.c_str());
         return 2;
     }
+    PreferImagesOverTheConnection();
     QApplication app(argc, argv);
     // The installed desktop entry (packaging/), so a desktop shows its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.escalator"));

@@ -1,10 +1,12 @@
 // Starts the lesson program exactly as main.cpp does and reports its first frame.
 #include "first_frame.h"
+#include "image_transfer.h"
 #include "lesson_program.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    PreferImagesOverTheConnection();  // as the program itself starts
     QApplication app(argc, argv);
     PrepareApplication();
     LessonProgram program;

@@ -2,6 +2,7 @@
 // boxes named on the command line (W -W H -H L -L numbers) and presses "スタート" once.
 // Prints the ride's wall time and the CPU time the whole process used meanwhile.
 #include "first_frame.h"
+#include "image_transfer.h"
 #include "lesson_program.h"
 
 #include <QApplication>
@@ -96,6 +97,7 @@ void Ride(LessonProgram& program, const QStringList& boxes) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    PreferImagesOverTheConnection();  // as the program itself starts
     QApplication app(argc, argv);
     PrepareApplication();
     LessonProgram program;

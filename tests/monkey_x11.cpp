@@ -3,6 +3,7 @@
 // after every event. MONKEY_SEED repeats a run, MONKEY_SECONDS sets its length (30 s),
 // MONKEY_VERBOSE=1 prints every action.
 
+#include "image_transfer.h"
 #include "lesson_program.h"
 #include "monkey.h"
 #include "x_session.h"
@@ -38,6 +39,7 @@ MonkeySettings FromEnvironment() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    PreferImagesOverTheConnection();  // as the program itself starts
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         std::fprintf(stderr, "monkey: needs a real X server (DISPLAY) and QT_QPA_PLATFORM=xcb\n");
