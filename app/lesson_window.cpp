@@ -19,9 +19,11 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <future>
 #include <stdexcept>
 #include <string>
@@ -34,6 +36,31 @@ constexpr int kLinePixels = 5;
 
 QColor Colour(const Control& control) {
     return window_description::StoredColour(control.Design().colour);
+}
+
+// The pixels a stretch of a line from a to b may touch: those of both ends, and round
+// them half the pen, the cap and the smoothing.
+QRectF StrokeReach(const QPointF& a, const QPointF& b) {
+    const QRectF ends = QRectF(a, b).normalized().adjusted(0, 0, 1, 1);
+    const double reach = kLinePixels / 2 + 2;
+    return ends.adjusted(-reach, -reach, reach + 1, reach + 1);
+}
+
+// A slanting line touches a narrow band, not the rectangle around it: the band as the
+// reach of short stretches, so a frame that moves the line repaints only along it.
+QRegion StrokeBand(const QLineF& line) {
+    constexpr double kStretchPixels = 12;
+    const double along = std::max(std::abs(line.dx()), std::abs(line.dy()));
+    const auto stretches =
+        static_cast<std::int32_t>(std::max(1.0, std::ceil(along / kStretchPixels)));
+    QRegion band;
+    QPointF from = line.p1();
+    for (std::int32_t k = 1; k <= stretches; ++k) {
+        const QPointF to = k == stretches ? line.p2() : line.pointAt(double(k) / stretches);
+        band += StrokeReach(from, to).toAlignedRect();
+        from = to;
+    }
+    return band;
 }
 
 }  // namespace
@@ -172,10 +199,16 @@ void LessonWindow::ControlChanged(const Control& control, Property property) {
         property != Property::Visible) {
         return;
     }
-    if (now != painted) {
+    if (control.Kind() == ControlKind::Line) {
+        update(nowEnds == ends ? StrokeBand(nowEnds) : StrokeBand(ends) + StrokeBand(nowEnds));
+    } else if (now.intersects(painted)) {
+        // One rectangle round both places: a small move then costs one image sent to
+        // the screen, not the three pieces of an overlapping pair.
+        update(now.united(painted).toAlignedRect());
+    } else {
         update(painted.toAlignedRect());
+        update(now.toAlignedRect());
     }
-    update(now.toAlignedRect());
     painted = now;
     ends = nowEnds;
     if (property == Property::Caption) {
@@ -250,11 +283,8 @@ QRectF LessonWindow::Covered(const Control& control) const {
         case ControlKind::Image:
             return QRectF(GridPoint(control.Left(), control.Top(), dpr), QSizeF(figure_.size()));
         case ControlKind::Line: {
-            // The pixels of both ends, and round them half the pen, the cap and smoothing.
             const QLineF line = DrawnEnds(control);
-            const QRectF ends = QRectF(line.p1(), line.p2()).normalized().adjusted(0, 0, 1, 1);
-            const double reach = kLinePixels / 2 + 2;
-            return ends.adjusted(-reach, -reach, reach + 1, reach + 1);
+            return StrokeReach(line.p1(), line.p2());
         }
         case ControlKind::Label: {
             if (!control.Design().autoSize) {
@@ -263,7 +293,7 @@ QRectF LessonWindow::Covered(const Control& control) const {
             }
             const QFontMetrics metrics(LessonFont(control.Design().font));
             return QRectF(GridPoint(control.Left(), control.Top(), dpr),
-                          QSizeF(metrics.horizontalAdvance(control.Caption()), metrics.height()));
+                          QSizeF(LaidOut(control).width, metrics.height()));
         }
         default:
             return QRectF();
@@ -326,24 +356,37 @@ void LessonWindow::PaintControl(QPainter& painter, const Control& control,
                 painter.fillRect(area, QColor(0, 0, 0));
                 painter.fillRect(area.adjusted(edge, edge, -edge, -edge), Colour(control));
             }
-            const QFont font = LessonFont(design.font);
-            painter.setFont(font);
+            const LaidOutCaption& caption = LaidOut(control);
             painter.setPen(palette().color(QPalette::WindowText));
             const QRectF inside =
                 design.label == LabelStyle::OpaqueBordered ? area.adjusted(1, 1, -1, -1) : area;
             QPointF origin = inside.topLeft();
             if (design.alignRight) {
                 // Measured with its trailing space, which right alignment would drop.
-                origin.rx() =
-                    inside.right() - QFontMetrics(font).horizontalAdvance(control.Caption());
+                origin.rx() = inside.right() - caption.width;
             }
-            painter.drawText(QRectF(origin, QSizeF(inside.right() - origin.x(), inside.height())),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, control.Caption());
+            caption.text->draw(&painter, origin);
             break;
         }
         default:
             break;
     }
+}
+
+const LessonWindow::LaidOutCaption& LessonWindow::LaidOut(const Control& label) const {
+    LaidOutCaption& laidOut = captions_[&label];
+    if (laidOut.text == nullptr || laidOut.caption != label.Caption()) {
+        laidOut.caption = label.Caption();
+        laidOut.text =
+            std::make_unique<QTextLayout>(laidOut.caption, LessonFont(label.Design().font));
+        laidOut.text->setCacheEnabled(true);
+        laidOut.text->beginLayout();
+        const QTextLine line = laidOut.text->createLine();
+        laidOut.text->endLayout();
+        // Rounded as the font's own measure of the text rounds it.
+        laidOut.width = qRound(line.horizontalAdvance());
+    }
+    return laidOut;
 }
 
 void LessonWindow::Cmd終了_Click() {

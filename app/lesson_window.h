@@ -6,6 +6,7 @@
 #include <QLineF>
 #include <QRect>
 #include <QRectF>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <map>
@@ -50,6 +51,15 @@ class LessonWindow final : public QWidget, private ControlObserver {
     void Cmd終了_Click();
     Control& ControlOf(const ControlDesign& design);
 
+    // A label's caption shaped once per change of text: shaping it at every paint would
+    // cost more than the rest of the frame.
+    struct LaidOutCaption {
+        QString caption;
+        std::unique_ptr<QTextLayout> text;  // one line
+        int width = 0;                      // with trailing spaces, which right alignment keeps
+    };
+    const LaidOutCaption& LaidOut(const Control& label) const;
+
     Form1& form_;
     QtEventPump& pump_;
     TickCounter& counter_;
@@ -58,6 +68,7 @@ class LessonWindow final : public QWidget, private ControlObserver {
     std::map<const Control*, QWidget*> widgets_;
     std::map<const Control*, QRectF> painted_;  // where each graphical control was drawn
     std::map<const Control*, QLineF> ends_;     // and where a line's ends were
+    mutable std::map<const Control*, LaidOutCaption> captions_;
     std::unique_ptr<FocusKeeper> focus_;
     double paintedRatio_ = 1;  // at this device pixel ratio
 };

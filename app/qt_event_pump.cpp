@@ -17,6 +17,7 @@ QtEventPump::QtEventPump() {
             std::uint64_t expirations = 0;
             // Reading clears the readiness; nothing else is to be done with it.
             [[maybe_unused]] const ssize_t n = read(timerFd_, &expirations, sizeof expirations);
+            fired_ = true;
         });
     }
 }
@@ -42,11 +43,14 @@ void QtEventPump::Rest(std::chrono::nanoseconds atMost) {
     itimerspec due{};
     due.it_value.tv_sec = static_cast<time_t>(atMost.count() / 1000000000);
     due.it_value.tv_nsec = static_cast<long>(atMost.count() % 1000000000);
+    fired_ = false;
     timerfd_settime(timerFd_, 0, &due, nullptr);
     // QCoreApplication::processEvents() would drop WaitForMoreEvents; the dispatcher
     // itself blocks until the timer or another event wakes it.
     dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    Disarm();
+    if (!fired_) {
+        Disarm();  // woken by an event first: the timer must not wake a later rest
+    }
 }
 
 void QtEventPump::Disarm() {

@@ -27,5 +27,6 @@ class QtEventPump final : public QObject, public EventPump {
 
     int timerFd_ = -1;
     QSocketNotifier* wake_ = nullptr;
+    bool fired_ = false;  // the timer of this rest has gone off and been read
     bool ended_ = false;
 };

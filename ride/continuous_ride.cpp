@@ -8,6 +8,8 @@
 #include "run_toggle.h"
 #include "time_text.h"
 
+#include <QString>
+
 #include <cstdint>
 
 namespace {
@@ -28,10 +30,17 @@ void Cmdスタート_Click(Form1& form, EventPump& pump, TickCounter& counter) {
     if (!BeginRide(form, StartButton::Continuous)) {
         return;
     }
+    // The time changes every third frame or so: its text is formatted only when it does.
+    double shownTenths = -1;
+    QString shownTime;
     for (std::int16_t i = 468; i <= 1045; ++i) {
         const std::int16_t ridden = static_cast<std::int16_t>(i - 468);
         const double tenths = FloorToInt(static_cast<double>(ridden) / 2.88);
-        form.Label3.SetCaption(TimeText(tenths / 10));
+        if (tenths != shownTenths) {
+            shownTenths = tenths;
+            shownTime = TimeText(tenths / 10);
+        }
+        form.Label3.SetCaption(shownTime);
 
         const std::int32_t P = static_cast<std::int16_t>(i * 10);
         if (DrawFrame(form, P, NumbersAt(i))) {
