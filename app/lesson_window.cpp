@@ -200,20 +200,36 @@ void LessonWindow::ControlChanged(const Control& control, Property property) {
         return;
     }
     if (control.Kind() == ControlKind::Line) {
-        update(nowEnds == ends ? StrokeBand(nowEnds) : StrokeBand(ends) + StrokeBand(nowEnds));
+        Repaint(nowEnds == ends ? StrokeBand(nowEnds) : StrokeBand(ends) + StrokeBand(nowEnds));
     } else if (now.intersects(painted)) {
         // One rectangle round both places: a small move then costs one image sent to
         // the screen, not the three pieces of an overlapping pair.
-        update(now.united(painted).toAlignedRect());
+        Repaint(now.united(painted).toAlignedRect());
     } else {
-        update(painted.toAlignedRect());
-        update(now.toAlignedRect());
+        Repaint(QRegion(painted.toAlignedRect()) + now.toAlignedRect());
     }
     painted = now;
     ends = nowEnds;
     if (property == Property::Caption) {
         AnnouncePaintedText(*this, control);
     }
+}
+
+void LessonWindow::Repaint(const QRegion& region) {
+    pendingRepaint_ += region;
+    if (!repaintQueued_) {
+        repaintQueued_ = true;
+        // Runs in the next pump, before Qt's own low-priority update request. By then the
+        // number boxes a frame moved or rewrote have asked for their repaint; asked after
+        // them, Qt paints the window and the boxes in one pass. Asked first, it paints the
+        // window with the boxes on it, then the boxes with the window under them again.
+        QMetaObject::invokeMethod(this, &LessonWindow::IssueRepaint, Qt::QueuedConnection);
+    }
+}
+
+void LessonWindow::IssueRepaint() {
+    repaintQueued_ = false;
+    update(std::exchange(pendingRepaint_, QRegion()));
 }
 
 void LessonWindow::ShowProperty(const Control& control, Property property) {

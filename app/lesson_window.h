@@ -6,6 +6,7 @@
 #include <QLineF>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <QTextLayout>
 #include <QWidget>
 
@@ -44,6 +45,9 @@ class LessonWindow final : public QWidget, private ControlObserver {
     void ShowProperty(const Control& control, Property property);
     void PaintControl(QPainter& painter, const Control& control, const QRectF& area) const;
     void RecordFootprints();
+    // Gathers what a frame's writes change and hands it to Qt once the frame is drawn.
+    void Repaint(const QRegion& region);
+    void IssueRepaint();
     // The logical area a graphical control paints, its places on the device pixel grid.
     QRectF Covered(const Control& control) const;
     // Where a line's two ends are drawn, on the device pixel grid (null for other kinds).
@@ -71,4 +75,6 @@ class LessonWindow final : public QWidget, private ControlObserver {
     mutable std::map<const Control*, LaidOutCaption> captions_;
     std::unique_ptr<FocusKeeper> focus_;
     double paintedRatio_ = 1;  // at this device pixel ratio
+    QRegion pendingRepaint_;   // changed since the last hand-over to Qt
+    bool repaintQueued_ = false;
 };

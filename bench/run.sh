@@ -100,11 +100,13 @@ ride_run() {
 }
 
 say "rides: $RIDE_RUNS continuous rides as started, with L -L numbers, and of the minimal window"
-: >"$WORK/ride" && : >"$WORK/ride_l" && : >"$WORK/ride_min"
+: >"$WORK/ride" && : >"$WORK/ride_l" && : >"$WORK/ride_min" && : >"$WORK/ride_min_socket"
 for ((i = 0; i < RIDE_RUNS; i++)); do
     ride_run ride_probe "$WORK/ride"
     ride_run ride_probe "$WORK/ride_l" L -L numbers
     ride_run minimal_ride_probe "$WORK/ride_min"
+    # The floor again with pictures sent over the connection, as the lesson program does.
+    QT_XCB_NO_MITSHM=1 ride_run minimal_ride_probe "$WORK/ride_min_socket"
 done
 
 say "Google Benchmark (offscreen platform)"
@@ -156,6 +158,8 @@ cpu=$(ratio_median "$WORK/ride" cpu)
 wall_l=$(ratio_median "$WORK/ride_l" wall)
 cpu_l=$(ratio_median "$WORK/ride_l" cpu)
 cpu_min=$(ratio_median "$WORK/ride_min" cpu)
+cpu_min_socket=$(ratio_median "$WORK/ride_min_socket" cpu)
+over_floor=$(awk -v a="$cpu" -v b="$cpu_min_socket" 'BEGIN { print a / b }')
 ride_ms=$(awk '{ print $1 }' "$WORK/ride" | median)
 ride_l_ms=$(awk '{ print $1 }' "$WORK/ride_l" | median)
 start=$(awk -v a="$lesson_us" -v b="$minimal_us" 'BEGIN { print a / b }')
@@ -173,6 +177,8 @@ row "continuous ride, CPU time ÷ wall time" "$(awk -v c="$cpu" -v w="$ride_ms" 
 row "the same ride with L, -L and numbers on, wall ÷ 5.78 s" "$(ms "$ride_l_ms")" "≤ 1.01" "$(fmt "$wall_l")" "$(verdict "$wall_l" 1.01 le)"
 row "the same ride with L, -L and numbers on, CPU ÷ wall" "$(awk -v c="$cpu_l" -v w="$ride_l_ms" 'BEGIN { printf "%.0f ms", c * w / 1000 }')" "≤ 0.03" "$(fmt "$cpu_l")" "$(verdict "$cpu_l" 0.03 le)"
 row "for reference: minimal window repainting a figure-sized square at the same pace, CPU ÷ wall" "" "" "$(fmt "$cpu_min")" "(floor)"
+row "the same minimal window sending its pictures over the connection, as the lesson does, CPU ÷ wall" "" "" "$(fmt "$cpu_min_socket")" "(floor)"
+row "continuous ride CPU ÷ wall, over that floor" "" "" "$(fmt "$over_floor")" "(for reference)"
 row "start-up to the first painted frame ÷ minimal window" "$(ms "$lesson_us") vs $(ms "$minimal_us")" "≤ 1.15" "$(fmt "$start")" "$(verdict "$start" 1.15 le)"
 row "peak resident memory ÷ minimal window" "$(mb "$lesson_kb") vs $(mb "$minimal_kb")" "≤ 1.2" "$(fmt "$memory")" "$(verdict "$memory" 1.2 le)"
 row "one frame with its repaint, median, slowest selection ($frame_label)" "$(awk -v v="$frame_us" 'BEGIN { printf "%.0f µs", v }')" "< 1 ms" "$(fmt "$frame_ratio")" "$(verdict "$frame_ratio" 1 lt)"
