@@ -33,32 +33,52 @@
 namespace {
 
 constexpr int kLinePixels = 5;
+// How far a point of a line may colour pixels round it, to the left or top and to the
+// right or bottom: half the pen, the cap and the smoothing, and on the far side the
+// pixel itself and the half-pixel shift of the drawn line.
+constexpr double kReachBefore = kLinePixels / 2 + 2;
+constexpr double kReachAfter = kReachBefore + 2;
 
 QColor Colour(const Control& control) {
     return window_description::StoredColour(control.Design().colour);
 }
 
 // The pixels a stretch of a line from a to b may touch: those of both ends, and round
-// them half the pen, the cap and the smoothing.
+// them the reach of a point.
 QRectF StrokeReach(const QPointF& a, const QPointF& b) {
-    const QRectF ends = QRectF(a, b).normalized().adjusted(0, 0, 1, 1);
-    const double reach = kLinePixels / 2 + 2;
-    return ends.adjusted(-reach, -reach, reach + 1, reach + 1);
+    const QRectF ends = QRectF(a, b).normalized();
+    return ends.adjusted(-kReachBefore, -kReachBefore, kReachAfter, kReachAfter);
 }
 
-// A slanting line touches a narrow band, not the rectangle around it: the band as the
-// reach of short stretches, so a frame that moves the line repaints only along it.
+// A slanting line touches a narrow band, not the rectangle around it: the band as strips
+// of a few pixel rows, each as wide as the line's reach within those rows, so a frame
+// that moves the line repaints only along it. The strips lie on a fixed grid of rows, so
+// the bands of a line before and after a move share their rows and unite into no more
+// rectangles than the strips of one.
 QRegion StrokeBand(const QLineF& line) {
-    constexpr double kStretchPixels = 12;
-    const double along = std::max(std::abs(line.dx()), std::abs(line.dy()));
-    const auto stretches =
-        static_cast<std::int32_t>(std::max(1.0, std::ceil(along / kStretchPixels)));
+    constexpr std::int32_t kStripRows = 12;
+    const QRect whole = StrokeReach(line.p1(), line.p2()).toAlignedRect();
+    if (whole.height() <= kStripRows || line.dy() == 0) {
+        return QRegion(whole);
+    }
     QRegion band;
-    QPointF from = line.p1();
-    for (std::int32_t k = 1; k <= stretches; ++k) {
-        const QPointF to = k == stretches ? line.p2() : line.pointAt(double(k) / stretches);
-        band += StrokeReach(from, to).toAlignedRect();
-        from = to;
+    const std::int32_t firstRow =
+        static_cast<std::int32_t>(std::floor(double(whole.top()) / kStripRows)) * kStripRows;
+    for (std::int32_t row = firstRow; row <= whole.bottom(); row += kStripRows) {
+        const std::int32_t top = std::max(row, whole.top());
+        const std::int32_t end = std::min(row + kStripRows, whole.bottom() + 1);  // past the strip
+        // The stretch of the line whose points reach these rows, as parameters along it.
+        double t0 = (top - kReachAfter - line.y1()) / line.dy();
+        double t1 = (end + kReachBefore - line.y1()) / line.dy();
+        if (t0 > t1) {
+            std::swap(t0, t1);
+        }
+        const double xa = line.pointAt(std::clamp(t0, 0.0, 1.0)).x();
+        const double xb = line.pointAt(std::clamp(t1, 0.0, 1.0)).x();
+        const auto left = static_cast<std::int32_t>(std::floor(std::min(xa, xb) - kReachBefore));
+        const auto right = static_cast<std::int32_t>(std::ceil(std::max(xa, xb) + kReachAfter));
+        band += QRect(QPoint(std::max(left, whole.left()), top),
+                      QPoint(std::min(right, whole.right() + 1) - 1, end - 1));
     }
     return band;
 }
@@ -86,10 +106,16 @@ LessonWindow::LessonWindow(Form1& form, QtEventPump& pump, TickCounter& counter)
     std::tie(background_, figure_) = decoded.get();
     RecordFootprints();
     form_.SetObserver(this);
+    pump_.BeforeEachPump([this] {
+        if (!changed_.empty()) {
+            IssueRepaint();
+        }
+    });
     widgets_.at(&form_.Cmdスタート)->setFocus();
 }
 
 LessonWindow::~LessonWindow() {
+    pump_.BeforeEachPump(nullptr);
     form_.SetObserver(nullptr);
 }
 
@@ -189,47 +215,65 @@ void LessonWindow::ControlChanged(const Control& control, Property property) {
         ShowProperty(control, property);
         return;
     }
-    // A graphical control: repaint where it was and where it is now, unless it lands on
-    // the very pixels it already covers (a move of less than a pixel).
-    QRectF& painted = painted_[&control];
-    QLineF& ends = ends_[&control];
-    const QRectF now = Covered(control);
-    const QLineF nowEnds = DrawnEnds(control);
-    if (now == painted && nowEnds == ends && property != Property::Caption &&
-        property != Property::Visible) {
-        return;
-    }
-    if (control.Kind() == ControlKind::Line) {
-        Repaint(nowEnds == ends ? StrokeBand(nowEnds) : StrokeBand(ends) + StrokeBand(nowEnds));
-    } else if (now.intersects(painted)) {
-        // One rectangle round both places: a small move then costs one image sent to
-        // the screen, not the three pieces of an overlapping pair.
-        Repaint(now.united(painted).toAlignedRect());
+    // A graphical control: its repaint is worked out once the frame has written all of
+    // its places, from where it was last painted and where it ends up.
+    const bool mustRepaint = property == Property::Caption || property == Property::Visible;
+    const auto pending =
+        std::find_if(changed_.begin(), changed_.end(),
+                     [&control](const ChangedControl& c) { return c.control == &control; });
+    if (pending == changed_.end()) {
+        changed_.push_back(ChangedControl{&control, mustRepaint});
     } else {
-        Repaint(QRegion(painted.toAlignedRect()) + now.toAlignedRect());
+        pending->mustRepaint = pending->mustRepaint || mustRepaint;
     }
-    painted = now;
-    ends = nowEnds;
+    if (!handOverPosted_) {
+        // A ride hands the frame over as it next pumps events; a change made outside a
+        // ride (a click's handler) is handed over by this call in the event loop.
+        handOverPosted_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                handOverPosted_ = false;
+                IssueRepaint();
+            },
+            Qt::QueuedConnection);
+    }
     if (property == Property::Caption) {
         AnnouncePaintedText(*this, control);
     }
 }
 
-void LessonWindow::Repaint(const QRegion& region) {
-    pendingRepaint_ += region;
-    if (!repaintQueued_) {
-        repaintQueued_ = true;
-        // Runs in the next pump, before Qt's own low-priority update request. By then the
-        // number boxes a frame moved or rewrote have asked for their repaint; asked after
-        // them, Qt paints the window and the boxes in one pass. Asked first, it paints the
-        // window with the boxes on it, then the boxes with the window under them again.
-        QMetaObject::invokeMethod(this, &LessonWindow::IssueRepaint, Qt::QueuedConnection);
-    }
-}
-
 void LessonWindow::IssueRepaint() {
-    repaintQueued_ = false;
-    update(std::exchange(pendingRepaint_, QRegion()));
+    // Asked for after the number boxes a frame moved or rewrote have asked for theirs, the
+    // repaint comes in one pass of Qt's. Asked for first, Qt paints the window with the
+    // boxes on it, then the boxes with the window under them once more.
+    QRegion region;
+    for (const ChangedControl& change : std::exchange(changed_, {})) {
+        const Control& control = *change.control;
+        // Where it was and where it is now, unless it lands on the very pixels it already
+        // covers (a move of less than a pixel).
+        QRectF& painted = painted_[&control];
+        QLineF& ends = ends_[&control];
+        const QRectF now = Covered(control);
+        const QLineF nowEnds = DrawnEnds(control);
+        if (now == painted && nowEnds == ends && !change.mustRepaint) {
+            continue;
+        }
+        if (control.Kind() == ControlKind::Line) {
+            region +=
+                nowEnds == ends ? StrokeBand(nowEnds) : StrokeBand(ends) + StrokeBand(nowEnds);
+        } else if (now.intersects(painted)) {
+            // One rectangle round both places: a small move then costs one image sent to
+            // the screen, not the three pieces of an overlapping pair.
+            region += now.united(painted).toAlignedRect();
+        } else {
+            region += painted.toAlignedRect();
+            region += now.toAlignedRect();
+        }
+        painted = now;
+        ends = nowEnds;
+    }
+    update(region);
 }
 
 void LessonWindow::ShowProperty(const Control& control, Property property) {
@@ -323,6 +367,11 @@ void LessonWindow::paintEvent(QPaintEvent* event) {
         if (event->region() != QRegion(rect())) {
             update();
         }
+    }
+    if (!changed_.empty()) {
+        // Painted before the frame was handed over (an exposure, say): draw every control
+        // where it is now, and let the hand-over repaint where it was.
+        IssueRepaint();
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

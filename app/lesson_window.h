@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class FocusKeeper;
 class Form1;
@@ -45,8 +46,7 @@ class LessonWindow final : public QWidget, private ControlObserver {
     void ShowProperty(const Control& control, Property property);
     void PaintControl(QPainter& painter, const Control& control, const QRectF& area) const;
     void RecordFootprints();
-    // Gathers what a frame's writes change and hands it to Qt once the frame is drawn.
-    void Repaint(const QRegion& region);
+    // Hands Qt the repaint of the graphical controls written since the last hand-over.
     void IssueRepaint();
     // The logical area a graphical control paints, its places on the device pixel grid.
     QRectF Covered(const Control& control) const;
@@ -75,6 +75,10 @@ class LessonWindow final : public QWidget, private ControlObserver {
     mutable std::map<const Control*, LaidOutCaption> captions_;
     std::unique_ptr<FocusKeeper> focus_;
     double paintedRatio_ = 1;  // at this device pixel ratio
-    QRegion pendingRepaint_;   // changed since the last hand-over to Qt
-    bool repaintQueued_ = false;
+    struct ChangedControl {
+        const Control* control;
+        bool mustRepaint;  // its caption or visibility changed, whatever its place
+    };
+    std::vector<ChangedControl> changed_;  // written since the last hand-over to Qt
+    bool handOverPosted_ = false;          // a hand-over waits in the event queue
 };

@@ -31,6 +31,9 @@ QtEventPump::~QtEventPump() {
 
 void QtEventPump::PumpEvents() {
     if (!ended_) {
+        if (beforePump_) {
+            beforePump_();
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
 }

@@ -4,6 +4,9 @@
 
 #include <QObject>
 
+#include <functional>
+#include <utility>
+
 class QSocketNotifier;
 
 // The window system's event pump. Rest() blocks in Qt's event dispatcher until an event
@@ -22,6 +25,10 @@ class QtEventPump final : public QObject, public EventPump {
     // The program is ending: no ride pumps or draws any more.
     void EndProgram() { ended_ = true; }
 
+    // Work to do at the start of every pump, before any event: the window hands over
+    // what the ride has drawn since the last one. Empty to stop.
+    void BeforeEachPump(std::function<void()> work) { beforePump_ = std::move(work); }
+
   private:
     void Disarm();
 
@@ -29,4 +36,5 @@ class QtEventPump final : public QObject, public EventPump {
     QSocketNotifier* wake_ = nullptr;
     bool fired_ = false;  // the timer of this rest has gone off and been read
     bool ended_ = false;
+    std::function<void()> beforePump_;
 };

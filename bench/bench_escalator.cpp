@@ -137,7 +137,7 @@ void CountRepaints(LessonProgram& program, benchmark::State& state) {
         Draw(program.form, step);
         const SceneLook after = SceneLook::Take(program);
         meter.Reset();
-        QCoreApplication::processEvents();
+        program.pump.PumpEvents();  // as the ride's next pump: handed over and repainted
         const QRegion changedRegion = SceneLook::Changed(before, after);
         painted += Area(meter.Painted());
         changed += Area(changedRegion);
@@ -166,7 +166,7 @@ void BM_FrameWithRepaint(benchmark::State& state) {
     std::int16_t step = kFirstStep;
     for (auto _ : state) {
         Draw(program.form, step);
-        QCoreApplication::processEvents();  // the repaint it caused, done here and now
+        program.pump.PumpEvents();  // the repaint it caused, as the ride's next pump does it
         step = NextStep(step);
     }
 }

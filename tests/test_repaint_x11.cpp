@@ -1,0 +1,125 @@
+#include "frame_drawing.h"
+#include "lesson_program.h"
+#include "screen_probe.h"
+
+#include <QApplication>
+#include <QtTest>
+
+#include <cstdint>
+#include <memory>
+
+// The window repaints only what a frame changed. Whatever it leaves alone must still be
+// right: after every frame of a ride the screen shows exactly what painting the whole
+// window anew shows. Run at the design size and, with QT_SCALE_FACTOR=2, at twice it.
+class TestRepaintX11 : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void everyFrameAsIfPaintedWhole_data();
+    void everyFrameAsIfPaintedWhole();
+};
+
+namespace {
+
+// The continuous ride's positions: from the foot of the escalator, 10 twips a frame.
+constexpr std::int32_t kFirstP = 4680;
+constexpr std::int32_t kLastP = 10450;
+
+// Numbers of the size the ride shows, counting up and down as it goes.
+QuantityNumbers NumbersAt(std::int32_t P) {
+    const std::int32_t ridden = P - kFirstP;
+    const std::int32_t total = kLastP - kFirstP;
+    return {ridden * 800 / total,  (total - ridden) * 800 / total,
+            ridden * 600 / total,  (total - ridden) * 600 / total,
+            ridden * 1000 / total, (total - ridden) * 1000 / total};
+}
+
+// Where two pictures of the same size differ: the count and the rectangle round them.
+struct Difference {
+    int pixels = 0;
+    QRect around;
+};
+
+// Empty when the window shows exactly what painting it whole gives; otherwise where not.
+QString DifferenceFromWhole(QWidget& window) {
+    const QImage shown = GrabShown(window);
+    const QImage whole = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != whole.size()) {
+        return QStringLiteral("the screen shows another size");
+    }
+    if (shown == whole) {
+        return QString();
+    }
+    int pixels = 0;
+    QRect around;
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            if ((a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF)) {
+                ++pixels;
+                around |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return QStringLiteral("%1 pixels differ within (%2, %3) %4 x %5")
+        .arg(pixels)
+        .arg(around.x())
+        .arg(around.y())
+        .arg(around.width())
+        .arg(around.height());
+}
+
+}  // namespace
+
+void TestRepaintX11::initTestCase() {
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+             "these tests need a real X server (DISPLAY)");
+    PrepareApplication();
+}
+
+void TestRepaintX11::everyFrameAsIfPaintedWhole_data() {
+    QTest::addColumn<QList<int>>("boxes");
+    QTest::addColumn<bool>("numbers");
+    QTest::addRow("figure only") << QList<int>{} << false;
+    QTest::addRow("W with number") << QList<int>{0} << true;
+    QTest::addRow("-W with number") << QList<int>{1} << true;
+    QTest::addRow("H with number") << QList<int>{2} << true;
+    QTest::addRow("-H with number") << QList<int>{3} << true;
+    QTest::addRow("L with number") << QList<int>{4} << true;
+    QTest::addRow("-L with number") << QList<int>{5} << true;
+    QTest::addRow("L and -L, no numbers") << QList<int>{4, 5} << false;
+}
+
+void TestRepaintX11::everyFrameAsIfPaintedWhole() {
+    QFETCH(QList<int>, boxes);
+    QFETCH(bool, numbers);
+    auto program = std::make_unique<LessonProgram>();
+    program->window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program->window));
+    QTest::qWait(100);
+    Form1& form = program->form;
+    for (int box : boxes) {
+        form.Check(static_cast<std::int16_t>(box)).SetValue(1);
+    }
+    form.Check1.SetValue(numbers ? 1 : 0);
+    // At twice the pixels every fourth frame is read back, to keep the test short: a
+    // pixel that a frame fails to repaint stays wrong until something paints there.
+    const int stride = program->window.devicePixelRatioF() > 1 ? 4 : 1;
+    int frame = 0;
+    for (std::int32_t P = kFirstP; P <= kLastP; P += 10, ++frame) {
+        const bool over = DrawFrame(form, P, NumbersAt(P));
+        program->pump.PumpEvents();  // as the ride's next pump: handed over and repainted
+        if (frame % stride == 0 || over) {
+            const QString difference = DifferenceFromWhole(program->window);
+            QVERIFY2(difference.isEmpty(),
+                     qPrintable(QStringLiteral("at P = %1, %2").arg(P).arg(difference)));
+        }
+        if (over) {
+            break;
+        }
+    }
+}
+
+QTEST_MAIN(TestRepaintX11)
+#include "test_repaint_x11.moc"
