@@ -1,5 +1,7 @@
 #include "number_box.h"
 
+#include "cached_panel_style.h"
+
 #include <QPalette>
 
 #include <algorithm>
@@ -11,6 +13,10 @@ NumberBox::NumberBox(const QColor& background, QWidget* parent) : QLineEdit(pare
     QPalette colours = palette();
     colours.setColor(QPalette::Base, background);
     setPalette(colours);
+    // Owned by the box, so it lives as long as the box uses it.
+    auto* style = new CachedPanelStyle;
+    style->setParent(this);
+    setStyle(style);
 }
 
 void NumberBox::ShowProgramText(const QString& text) {

@@ -34,12 +34,6 @@ QuantityNumbers NumbersAt(std::int32_t P) {
             ridden * 1000 / total, (total - ridden) * 1000 / total};
 }
 
-// Where two pictures of the same size differ: the count and the rectangle round them.
-struct Difference {
-    int pixels = 0;
-    QRect around;
-};
-
 // Empty when the window shows exactly what painting it whole gives; otherwise where not.
 QString DifferenceFromWhole(QWidget& window) {
     const QImage shown = GrabShown(window);
