@@ -106,6 +106,13 @@ LessonWindow::LessonWindow(Form1& form, QtEventPump& pump, TickCounter& counter)
     std::tie(background_, figure_) = decoded.get();
     RecordFootprints();
     form_.SetObserver(this);
+    handOver_.setSingleShot(true);
+    handOver_.setInterval(0);
+    connect(&handOver_, &QTimer::timeout, this, [this] {
+        if (!changed_.empty()) {
+            IssueRepaint();
+        }
+    });
     pump_.BeforeEachPump([this] {
         if (!changed_.empty()) {
             IssueRepaint();
@@ -226,17 +233,11 @@ void LessonWindow::ControlChanged(const Control& control, Property property) {
     } else {
         pending->mustRepaint = pending->mustRepaint || mustRepaint;
     }
-    if (!handOverPosted_) {
-        // A ride hands the frame over as it next pumps events; a change made outside a
-        // ride (a click's handler) is handed over by this call in the event loop.
-        handOverPosted_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                handOverPosted_ = false;
-                IssueRepaint();
-            },
-            Qt::QueuedConnection);
+    if (!handOver_.isActive()) {
+        // A ride hands the frame over as it next pumps events, and stops this timer; a
+        // change made outside a ride (a click's handler) is handed over when it fires. A
+        // timer rather than a posted call: posting wakes the event loop once more a frame.
+        handOver_.start();
     }
     if (property == Property::Caption) {
         AnnouncePaintedText(*this, control);
@@ -247,6 +248,7 @@ void LessonWindow::IssueRepaint() {
     // Asked for after the number boxes a frame moved or rewrote have asked for theirs, the
     // repaint comes in one pass of Qt's. Asked for first, Qt paints the window with the
     // boxes on it, then the boxes with the window under them once more.
+    handOver_.stop();
     QRegion region;
     for (const ChangedControl& change : std::exchange(changed_, {})) {
         const Control& control = *change.control;

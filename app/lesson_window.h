@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QRegion>
 #include <QTextLayout>
+#include <QTimer>
 #include <QWidget>
 
 #include <map>
@@ -80,5 +81,5 @@ class LessonWindow final : public QWidget, private ControlObserver {
         bool mustRepaint;  // its caption or visibility changed, whatever its place
     };
     std::vector<ChangedControl> changed_;  // written since the last hand-over to Qt
-    bool handOverPosted_ = false;          // a hand-over waits in the event queue
+    QTimer handOver_;                      // hands over what was written outside a ride
 };

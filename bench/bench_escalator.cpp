@@ -10,6 +10,7 @@
 #include "paint_meter.h"
 #include "scene_look.h"
 #include "stepwise_ride.h"
+#include "time_text.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -171,6 +173,27 @@ void BM_FrameWithRepaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameWithRepaint)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// A new time in the time label and its repaint, as a ride writes one every third frame
+// or so: each time text of a ride in turn.
+void BM_TimeWithRepaint(benchmark::State& state) {
+    LessonProgram program;
+    if (!ShowPainted(program)) {
+        state.SkipWithError("the window was never painted");
+        return;
+    }
+    std::vector<QString> times;
+    for (std::int32_t tenths = 0; tenths <= 200; ++tenths) {
+        times.push_back(TimeText(tenths / 10.0));
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        program.form.Label3.SetCaption(times[next]);
+        program.pump.PumpEvents();
+        next = (next + 1) % times.size();
+    }
+}
+BENCHMARK(BM_TimeWithRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
