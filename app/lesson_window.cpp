@@ -5,6 +5,7 @@
 #include "focus_keeper.h"
 #include "form1.h"
 #include "lesson_fonts.h"
+#include "line_layer.h"
 #include "number_box.h"
 #include "paced_wait.h"
 #include "painted_text.h"
@@ -391,28 +392,23 @@ void LessonWindow::paintEvent(QPaintEvent* event) {
         // cost more than the frame itself.
         const QRectF area = painted_.at(&control);
         if (control.Visible() && event->region().intersects(area.toAlignedRect())) {
-            PaintControl(painter, control, area);
+            PaintControl(painter, event->region(), control, area);
         }
     }
 }
 
-void LessonWindow::PaintControl(QPainter& painter, const Control& control,
+void LessonWindow::PaintControl(QPainter& painter, const QRegion& region, const Control& control,
                                 const QRectF& area) const {
     const ControlDesign& design = control.Design();
     switch (control.Kind()) {
         case ControlKind::Image:
             painter.drawImage(area.topLeft(), figure_);
             break;
-        case ControlKind::Line: {
-            painter.save();
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(QPen(Colour(control), kLinePixels, Qt::SolidLine, Qt::RoundCap));
+        case ControlKind::Line:
             // Through pixel centres, so a level line covers whole pixel rows.
-            const QPointF centre(0.5, 0.5);
-            painter.drawLine(DrawnEnds(control).translated(centre));
-            painter.restore();
+            lines_[&control].Paint(painter, region, DrawnEnds(control).translated(0.5, 0.5),
+                                   Colour(control), kLinePixels);
             break;
-        }
         case ControlKind::Label: {
             if (design.label == LabelStyle::OpaqueFace) {
                 painter.fillRect(area, palette().color(QPalette::Button));

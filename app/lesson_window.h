@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control.h"
+#include "line_layer.h"
 
 #include <QImage>
 #include <QLineF>
@@ -45,7 +46,8 @@ class LessonWindow final : public QWidget, private ControlObserver {
     void CreateWidgets();
     void ConnectHandlers();
     void ShowProperty(const Control& control, Property property);
-    void PaintControl(QPainter& painter, const Control& control, const QRectF& area) const;
+    void PaintControl(QPainter& painter, const QRegion& region, const Control& control,
+                      const QRectF& area) const;
     void RecordFootprints();
     // Hands Qt the repaint of the graphical controls written since the last hand-over.
     void IssueRepaint();
@@ -74,6 +76,7 @@ class LessonWindow final : public QWidget, private ControlObserver {
     std::map<const Control*, QRectF> painted_;  // where each graphical control was drawn
     std::map<const Control*, QLineF> ends_;     // and where a line's ends were
     mutable std::map<const Control*, LaidOutCaption> captions_;
+    mutable std::map<const Control*, LineLayer> lines_;
     std::unique_ptr<FocusKeeper> focus_;
     double paintedRatio_ = 1;  // at this device pixel ratio
     struct ChangedControl {

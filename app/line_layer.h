@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QLineF>
+#include <QRect>
+#include <QRegion>
+
+class QPainter;
+
+// A smoothed line with round ends, drawn once onto a transparent layer of its own and
+// copied onto the window at every paint. The copy is the same whatever part of the window
+// a paint covers; a line drawn straight onto a part is cut at that part's edge and comes
+// out a shade different along it. Drawing it once also spares the paints that only pass
+// over a line that has not moved.
+class LineLayer {
+  public:
+    // Paints the line from a to b (logical pixels, through pixel centres), `width`
+    // logical pixels wide, within `region` (the paint's), drawing it anew only when its
+    // ends, colour, width or the painter's device pixel ratio have changed since the last
+    // paint.
+    void Paint(QPainter& painter, const QRegion& region, const QLineF& ends, const QColor& colour,
+               double width);
+
+  private:
+    void Draw(const QLineF& ends, const QColor& colour, double width, double ratio);
+    void Wipe();  // clears the pixels of the line drawn last
+
+    QLineF ends_;
+    QColor colour_;
+    double width_ = 0;
+    double ratio_ = 0;  // device pixels per logical pixel of the layer
+    QRect area_;        // the window's logical pixels the layer covers, from its top left
+    QImage pixels_;     // at least as large as the area; transparent outside the line
+};

@@ -1,0 +1,97 @@
+#include "line_layer.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QtTest>
+
+#include <vector>
+
+// A line layer keeps one drawn line and draws it anew only when it changes, wiping the
+// old one. Whatever lines came before, what it paints must be what a fresh layer paints
+// for the last: no trace of an earlier line left behind, in whatever part is painted.
+class TestLineLayer : public QObject {
+    Q_OBJECT
+  private slots:
+    void onlyTheLastLineShows_data();
+    void onlyTheLastLineShows();
+    void samePixelsWhateverPartIsPainted();
+};
+
+namespace {
+
+constexpr double kWidth = 5;
+
+QImage Painted(LineLayer& layer, const QLineF& line, const QColor& colour, double ratio,
+               const QRegion& region) {
+    QImage image((QSizeF(400, 300) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    layer.Paint(painter, region, line, colour, kWidth);
+    return image;
+}
+
+const QRegion kWhole(0, 0, 400, 300);
+
+}  // namespace
+
+void TestLineLayer::onlyTheLastLineShows_data() {
+    QTest::addColumn<std::vector<QLineF>>("earlier");
+    QTest::addColumn<QLineF>("last");
+    QTest::addColumn<double>("ratio");
+    const QLineF belt(20.5, 250.5, 300.5, 40.5);
+    QTest::addRow("growing along the belt")
+        << std::vector<QLineF>{QLineF(20.5, 250.5, 40.5, 235.5), QLineF(20.5, 250.5, 120.5, 175.5)}
+        << belt << 1.0;
+    QTest::addRow("shrinking") << std::vector<QLineF>{belt, QLineF(20.5, 250.5, 200.5, 115.5)}
+                               << QLineF(20.5, 250.5, 60.5, 220.5) << 1.0;
+    QTest::addRow("level line rising")
+        << std::vector<QLineF>{QLineF(10.5, 200.5, 390.5, 200.5), QLineF(10.5, 190.5, 390.5, 190.5)}
+        << QLineF(10.5, 100.5, 390.5, 100.5) << 1.0;
+    QTest::addRow("upright line moving right")
+        << std::vector<QLineF>{QLineF(50.5, 280.5, 50.5, 20.5), QLineF(51.5, 280.5, 51.5, 30.5)}
+        << QLineF(53.5, 280.5, 53.5, 10.5) << 1.0;
+    QTest::addRow("a point, then a line") << std::vector<QLineF>{QLineF(100.5, 100.5, 100.5, 100.5)}
+                                          << QLineF(10.5, 10.5, 30.5, 30.5) << 1.0;
+    QTest::addRow("a line, then a point") << std::vector<QLineF>{QLineF(10.5, 10.5, 300.5, 200.5)}
+                                          << QLineF(100.5, 100.5, 100.5, 100.5) << 1.0;
+    QTest::addRow("growing, twice the pixels")
+        << std::vector<QLineF>{QLineF(20.5, 250.5, 40.5, 235.5), QLineF(20.5, 250.5, 120.5, 175.5)}
+        << belt << 2.0;
+    QTest::addRow("moving, twice the pixels")
+        << std::vector<QLineF>{QLineF(30.5, 50.5, 330.5, 250.5)} << QLineF(35.5, 50.5, 335.5, 250.5)
+        << 2.0;
+}
+
+void TestLineLayer::onlyTheLastLineShows() {
+    QFETCH(std::vector<QLineF>, earlier);
+    QFETCH(QLineF, last);
+    QFETCH(double, ratio);
+    LineLayer used;
+    for (const QLineF& line : earlier) {
+        Painted(used, line, QColor(255, 0, 255), ratio, kWhole);
+    }
+    LineLayer fresh;
+    const QImage expected = Painted(fresh, last, QColor(255, 0, 255), ratio, kWhole);
+    QCOMPARE(Painted(used, last, QColor(255, 0, 255), ratio, kWhole), expected);
+    // A new colour is a new drawing too.
+    LineLayer freshGreen;
+    QCOMPARE(Painted(used, last, QColor(0, 255, 0), ratio, kWhole),
+             Painted(freshGreen, last, QColor(0, 255, 0), ratio, kWhole));
+}
+
+void TestLineLayer::samePixelsWhateverPartIsPainted() {
+    const QLineF line(20.5, 250.5, 300.5, 40.5);
+    LineLayer layer;
+    const QImage whole = Painted(layer, line, QColor(255, 0, 255), 1, kWhole);
+    // Strips across the line and a box over part of it: within each, what the whole shows.
+    const QRegion strips = QRegion(0, 36, 400, 12) + QRegion(0, 130, 400, 7) +
+                           QRegion(140, 0, 30, 300) + QRegion(233, 87, 11, 9);
+    const QImage part = Painted(layer, line, QColor(255, 0, 255), 1, strips);
+    for (const QRect& r : strips) {
+        QCOMPARE(part.copy(r), whole.copy(r));
+    }
+}
+
+QTEST_MAIN(TestLineLayer)
+#include "test_line_layer.moc"
