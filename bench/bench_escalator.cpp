@@ -17,8 +17,10 @@
 #include <QElapsedTimer>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -173,6 +175,32 @@ void BM_FrameWithRepaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameWithRepaint)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The same frames with a ride's 10 ms rest before each, untimed: what a frame costs when
+// other work has had the processor's caches meanwhile, as it has in a real ride.
+void BM_FrameWithRepaintAfterRest(benchmark::State& state) {
+    LessonProgram program;
+    const Selection& selection = Select(program.form, state);
+    state.SetLabel(selection.name);
+    if (!ShowPainted(program)) {
+        state.SkipWithError("the window was never painted");
+        return;
+    }
+    std::int16_t step = kFirstStep;
+    for (auto _ : state) {
+        Draw(program.form, step);
+        program.pump.PumpEvents();
+        step = NextStep(step);
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FrameWithRepaintAfterRest)
+    ->Arg(0)
+    ->Arg(3)
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
 
 // A new time in the time label and its repaint, as a ride writes one every third frame
 // or so: each time text of a ride in turn.

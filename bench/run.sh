@@ -146,6 +146,17 @@ frame=$(awk '
     }
     END { printf "%.1f|%s|%d|%.3f\n", worst, worstLabel, allOutside, most }' "$WORK/bench.json")
 IFS='|' read -r frame_us frame_label frame_outside frame_share <<<"$frame"
+# The median of the L -L numbers frame after a ride's 10 ms rest, in microseconds.
+rested_us=$(awk '
+    function field(line) { sub(/^[^:]*: */, "", line); sub(/,$/, "", line); gsub(/"/, "", line); return line }
+    /^ *"name":/ { name = field($0); t = unit = "" }
+    /^ *"real_time":/ { t = field($0) + 0 }
+    /^ *"time_unit":/ { unit = field($0) }
+    /^    }/ {
+        if (name !~ /^BM_FrameWithRepaintAfterRest\/3\/.*_median$/) next
+        if (unit == "ns") t /= 1000; else if (unit == "ms") t *= 1000
+        printf "%.0f\n", t
+    }' "$WORK/bench.json")
 
 verdict() { awk -v r="$1" -v t="$2" -v op="$3" 'BEGIN { ok = (op == "le") ? r <= t : r < t; print ok ? "pass" : "MISSED" }'; }
 row() { printf '| %s | %s | %s | %s | %s |\n' "$@"; }
@@ -182,4 +193,5 @@ row "continuous ride CPU ÷ wall, over that floor" "" "" "$(fmt "$over_floor")" 
 row "start-up to the first painted frame ÷ minimal window" "$(ms "$lesson_us") vs $(ms "$minimal_us")" "≤ 1.15" "$(fmt "$start")" "$(verdict "$start" 1.15 le)"
 row "peak resident memory ÷ minimal window" "$(mb "$lesson_kb") vs $(mb "$minimal_kb")" "≤ 1.2" "$(fmt "$memory")" "$(verdict "$memory" 1.2 le)"
 row "one frame with its repaint, median, slowest selection ($frame_label)" "$(awk -v v="$frame_us" 'BEGIN { printf "%.0f µs", v }')" "< 1 ms" "$(fmt "$frame_ratio")" "$(verdict "$frame_ratio" 1 lt)"
+row "the same frame after a ride's 10 ms rest, median (caches cold, as in a ride)" "${rested_us:-?} µs" "" "" "(for reference)"
 row "pixels repainted outside the changed regions, all selections, whole ride" "$frame_outside px (a frame repaints at most $(awk -v v="$frame_share" 'BEGIN { printf "%.1f %%", v * 100 }') of the window)" "0" "" "$( ((frame_outside == 0)) && echo pass || echo MISSED)"
