@@ -158,12 +158,20 @@ void CountRepaints(LessonProgram& program, benchmark::State& state) {
     state.counters["painted_outside_changed_px"] = static_cast<double>(outside);
 }
 
-void BM_FrameWithRepaint(benchmark::State& state) {
-    LessonProgram program;
-    const Selection& selection = Select(program.form, state);
-    state.SetLabel(selection.name);
+// Ticks the benchmark's selection and shows the window; false (the run marked as failed)
+// when it is never painted.
+bool ShowSelection(LessonProgram& program, benchmark::State& state) {
+    state.SetLabel(Select(program.form, state).name);
     if (!ShowPainted(program)) {
         state.SkipWithError("the window was never painted");
+        return false;
+    }
+    return true;
+}
+
+void BM_FrameWithRepaint(benchmark::State& state) {
+    LessonProgram program;
+    if (!ShowSelection(program, state)) {
         return;
     }
     CountRepaints(program, state);
@@ -180,10 +188,7 @@ BENCHMARK(BM_FrameWithRepaint)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 // other work has had the processor's caches meanwhile, as it has in a real ride.
 void BM_FrameWithRepaintAfterRest(benchmark::State& state) {
     LessonProgram program;
-    const Selection& selection = Select(program.form, state);
-    state.SetLabel(selection.name);
-    if (!ShowPainted(program)) {
-        state.SkipWithError("the window was never painted");
+    if (!ShowSelection(program, state)) {
         return;
     }
     std::int16_t step = kFirstStep;
