@@ -107,18 +107,15 @@ LessonWindow::LessonWindow(Form1& form, QtEventPump& pump, TickCounter& counter)
     std::tie(background_, figure_) = decoded.get();
     RecordFootprints();
     form_.SetObserver(this);
+    const auto handOver = [this] {
+        if (!changed_.empty()) {
+            IssueRepaint();
+        }
+    };
     handOver_.setSingleShot(true);
     handOver_.setInterval(0);
-    connect(&handOver_, &QTimer::timeout, this, [this] {
-        if (!changed_.empty()) {
-            IssueRepaint();
-        }
-    });
-    pump_.BeforeEachPump([this] {
-        if (!changed_.empty()) {
-            IssueRepaint();
-        }
-    });
+    connect(&handOver_, &QTimer::timeout, this, handOver);
+    pump_.BeforeEachPump(handOver);
     widgets_.at(&form_.Cmdスタート)->setFocus();
 }
 
