@@ -18,7 +18,7 @@ class LineLayer {
     // Paints the line from a to b (logical pixels, through pixel centres), `width`
     // logical pixels wide, within `region` (the paint's), drawing it anew only when its
     // ends, colour, width or the painter's device pixel ratio have changed since the last
-    // paint.
+    // paint. Leaves the painter's own clipping off, as a paint event starts it.
     void Paint(QPainter& painter, const QRegion& region, const QLineF& ends, const QColor& colour,
                double width);
 
