@@ -6,7 +6,7 @@
 #include <QStyleFactory>
 
 LessonProgram::LessonProgram() : window(form, pump, counter) {
-    form.Form_Load();
+    form.Load();
 }
 
 void PrepareApplication() {

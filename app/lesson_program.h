@@ -1,16 +1,16 @@
 #pragma once
 
-#include "form1.h"
 #include "lesson_window.h"
 #include "qt_event_pump.h"
 #include "tick_counter.h"
+#include "window_model.h"
 
 // The program as it starts: the model with its design values, the real pump and
 // counter, and the window, after the load handler has run. Needs a QApplication.
 struct LessonProgram {
     LessonProgram();
 
-    Form1 form;
+    WindowModel form;
     QtEventPump pump;
     MonotonicTickCounter counter;
     LessonWindow window;

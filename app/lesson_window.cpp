@@ -1,9 +1,9 @@
 #include "lesson_window.h"
 
 #include "continuous_ride.h"
+#include "design_colour.h"
 #include "face_button.h"
 #include "focus_keeper.h"
-#include "form1.h"
 #include "lesson_fonts.h"
 #include "line_layer.h"
 #include "number_box.h"
@@ -14,6 +14,7 @@
 #include "stepwise_ride.h"
 #include "twips.h"
 #include "window_description.h"
+#include "window_model.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -41,7 +42,7 @@ constexpr double kReachBefore = kLinePixels / 2 + 2;
 constexpr double kReachAfter = kReachBefore + 2;
 
 QColor Colour(const Control& control) {
-    return window_description::StoredColour(control.Design().colour);
+    return DesignColour(control.Design().colour);
 }
 
 // The pixels a stretch of a line from a to b may touch: those of both ends, and round
@@ -86,7 +87,7 @@ QRegion StrokeBand(const QLineF& line) {
 
 }  // namespace
 
-LessonWindow::LessonWindow(Form1& form, QtEventPump& pump, TickCounter& counter)
+LessonWindow::LessonWindow(WindowModel& form, QtEventPump& pump, TickCounter& counter)
     : form_(form), pump_(pump), counter_(counter) {
     // The pictures are decoded while the widgets are made and their faces loaded.
     std::future<std::pair<QImage, QImage>> decoded = std::async(std::launch::async, [] {
@@ -116,7 +117,7 @@ LessonWindow::LessonWindow(Form1& form, QtEventPump& pump, TickCounter& counter)
     handOver_.setInterval(0);
     connect(&handOver_, &QTimer::timeout, this, handOver);
     pump_.BeforeEachPump(handOver);
-    widgets_.at(&form_.Cmdスタート)->setFocus();
+    widgets_.at(&form_.startButton)->setFocus();
 }
 
 LessonWindow::~LessonWindow() {
@@ -128,7 +129,7 @@ void LessonWindow::CreateWidgets() {
     // Created back to front: a later sibling lies above an earlier one.
     for (const ControlDesign* design : window_description::StackOrder()) {
         Control* control = &ControlOf(*design);
-        const QColor colour = window_description::StoredColour(design->colour);
+        const QColor colour = DesignColour(design->colour);
         QWidget* widget = nullptr;
         if (design->kind == ControlKind::Button) {
             auto* button = new FaceButton(colour, this);
@@ -148,9 +149,7 @@ void LessonWindow::CreateWidgets() {
             box->ShowProgramText(control->Text());
             widget = box;
         }
-        widget->setObjectName(control->Index() >= 0
-                                  ? control->Name() + QString::number(control->Index())
-                                  : control->Name());
+        widget->setObjectName(window_description::ObjectName(*design));
         if (design->kind == ControlKind::TextBox) {
             // Buttons and check boxes are known by their captions; a number box by its first text.
             widget->setAccessibleName(control->Text());
@@ -170,7 +169,7 @@ void LessonWindow::CreateWidgets() {
         }
         previous = widget;
     }
-    focus_ = std::make_unique<FocusKeeper>(*this, *widgets_.at(&form_.Cmd次));
+    focus_ = std::make_unique<FocusKeeper>(*this, *widgets_.at(&form_.nextButton));
 }
 
 Control& LessonWindow::ControlOf(const ControlDesign& design) {
@@ -184,12 +183,13 @@ Control& LessonWindow::ControlOf(const ControlDesign& design) {
 
 void LessonWindow::ConnectHandlers() {
     const auto button = [this](Control& c) { return static_cast<QPushButton*>(widgets_.at(&c)); };
-    connect(button(form_.Cmdスタート), &QPushButton::clicked, this,
-            [this] { Cmdスタート_Click(form_, pump_, counter_); });
-    connect(button(form_.Cmd順次), &QPushButton::clicked, this,
-            [this] { Cmd順次_Click(form_, pump_); });
-    connect(button(form_.Cmd次), &QPushButton::clicked, this, [this] { Cmd次_Click(form_); });
-    connect(button(form_.Cmd終了), &QPushButton::clicked, this, [this] { Cmd終了_Click(); });
+    connect(button(form_.startButton), &QPushButton::clicked, this,
+            [this] { StartButtonClick(form_, pump_, counter_); });
+    connect(button(form_.stepButton), &QPushButton::clicked, this,
+            [this] { StepButtonClick(form_, pump_); });
+    connect(button(form_.nextButton), &QPushButton::clicked, this,
+            [this] { NextButtonClick(form_); });
+    connect(button(form_.endButton), &QPushButton::clicked, this, [this] { EndButtonClick(); });
     for (const auto& [control, widget] : widgets_) {
         Control* model = const_cast<Control*>(control);
         if (auto* box = qobject_cast<QCheckBox*>(widget)) {
@@ -449,7 +449,7 @@ const LessonWindow::LaidOutCaption& LessonWindow::LaidOut(const Control& label) 
     return laidOut;
 }
 
-void LessonWindow::Cmd終了_Click() {
+void LessonWindow::EndButtonClick() {
     // Ends at once: a ride waiting in a pump sees it and returns without drawing more.
     if (pump_.ProgramEnded()) {
         return;
@@ -460,6 +460,6 @@ void LessonWindow::Cmd終了_Click() {
 }
 
 void LessonWindow::closeEvent(QCloseEvent* event) {
-    Cmd終了_Click();
+    EndButtonClick();
     event->accept();
 }

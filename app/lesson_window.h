@@ -17,7 +17,7 @@
 #include <vector>
 
 class FocusKeeper;
-class Form1;
+class WindowModel;
 struct ControlDesign;
 class QtEventPump;
 class TickCounter;
@@ -28,7 +28,7 @@ class TickCounter;
 class LessonWindow final : public QWidget, private ControlObserver {
     Q_OBJECT
   public:
-    LessonWindow(Form1& form, QtEventPump& pump, TickCounter& counter);
+    LessonWindow(WindowModel& form, QtEventPump& pump, TickCounter& counter);
     ~LessonWindow() override;
 
     // The widget that shows a windowed control (nullptr for a graphical one).
@@ -55,7 +55,7 @@ class LessonWindow final : public QWidget, private ControlObserver {
     QRectF Covered(const Control& control) const;
     // Where a line's two ends are drawn, on the device pixel grid (null for other kinds).
     QLineF DrawnEnds(const Control& control) const;
-    void Cmd終了_Click();
+    void EndButtonClick();
     Control& ControlOf(const ControlDesign& design);
 
     // A label's caption shaped once per change of text: shaping it at every paint would
@@ -67,7 +67,7 @@ class LessonWindow final : public QWidget, private ControlObserver {
     };
     const LaidOutCaption& LaidOut(const Control& label) const;
 
-    Form1& form_;
+    WindowModel& form_;
     QtEventPump& pump_;
     TickCounter& counter_;
     QImage background_;

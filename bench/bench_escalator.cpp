@@ -3,7 +3,6 @@
 // the window on Qt's offscreen platform.
 #include "bench_platform.h"
 #include "continuous_ride.h"
-#include "form1.h"
 #include "frame_drawing.h"
 #include "lesson_program.h"
 #include "paced_wait.h"
@@ -11,6 +10,7 @@
 #include "scene_look.h"
 #include "stepwise_ride.h"
 #include "time_text.h"
+#include "window_model.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -42,17 +42,17 @@ const std::array<Selection, 4> kSelections = {{
     {"L -L numbers", {4, 5}, true},
 }};
 
-const Selection& Select(Form1& form, const benchmark::State& state) {
+const Selection& Select(WindowModel& form, const benchmark::State& state) {
     const Selection& selection = kSelections.at(static_cast<std::size_t>(state.range(0)));
     for (std::int16_t box : selection.boxes) {
-        form.Check(box).SetValue(1);
+        form.QuantityBox(box).SetValue(1);
     }
-    form.Check1.SetValue(selection.numbers ? 1 : 0);
+    form.numbersSwitch.SetValue(selection.numbers ? 1 : 0);
     return selection;
 }
 
-struct LoadedForm : Form1 {
-    LoadedForm() { Form_Load(); }
+struct LoadedForm : WindowModel {
+    LoadedForm() { Load(); }
 };
 
 // Numbers of the size the continuous ride shows, so their text costs the same.
@@ -68,7 +68,7 @@ std::int16_t NextStep(std::int16_t step) {
     return step == kLastStep ? kFirstStep : static_cast<std::int16_t>(step + 1);
 }
 
-bool Draw(Form1& form, std::int16_t step) {
+bool Draw(WindowModel& form, std::int16_t step) {
     return DrawFrame(form, static_cast<std::int32_t>(step) * 10, NumbersAt(step));
 }
 
@@ -91,9 +91,9 @@ void BM_ContinuousRideHeadless(benchmark::State& state) {
     std::int64_t pumps = 0;
     pump.onPump = [&pumps] { ++pumps; };
     for (auto _ : state) {
-        Cmdスタート_Click(form, pump, counter);
+        StartButtonClick(form, pump, counter);
         state.PauseTiming();
-        Cmdスタート_Click(form, pump, counter);  // "もう１度" puts the scene back at rest
+        StartButtonClick(form, pump, counter);  // "もう１度" puts the scene back at rest
         state.ResumeTiming();
     }
     state.counters["pumps_per_ride"] =
@@ -105,11 +105,11 @@ void BM_StepwiseRideHeadless(benchmark::State& state) {
     LoadedForm form;
     state.SetLabel(Select(form, state).name);
     SilentPump pump;
-    pump.onPump = [&form] { Cmd次_Click(form); };  // the learner presses "次" at once
+    pump.onPump = [&form] { NextButtonClick(form); };  // the learner presses "次" at once
     for (auto _ : state) {
-        Cmd順次_Click(form, pump);
+        StepButtonClick(form, pump);
         state.PauseTiming();
-        Cmd順次_Click(form, pump);  // the second press puts the scene back at rest
+        StepButtonClick(form, pump);  // the second press puts the scene back at rest
         state.ResumeTiming();
     }
 }
@@ -221,7 +221,7 @@ void BM_TimeWithRepaint(benchmark::State& state) {
     }
     std::size_t next = 0;
     for (auto _ : state) {
-        program.form.Label3.SetCaption(times[next]);
+        program.form.timeDisplay.SetCaption(times[next]);
         program.pump.PumpEvents();
         next = (next + 1) % times.size();
     }

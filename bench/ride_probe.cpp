@@ -57,8 +57,8 @@ bool TickBoxes(LessonProgram& program, const QStringList& names) {
     const QStringList quantities = {"W", "-W", "H", "-H", "L", "-L"};
     for (const QString& name : names) {
         const auto index = static_cast<std::int16_t>(quantities.indexOf(name));
-        Control* box = name == QLatin1String("numbers") ? &program.form.Check1
-                       : index >= 0                     ? &program.form.Check(index)
+        Control* box = name == QLatin1String("numbers") ? &program.form.numbersSwitch
+                       : index >= 0                     ? &program.form.QuantityBox(index)
                                                         : nullptr;
         if (box == nullptr) {
             std::fprintf(stderr, "ride_probe: unknown box %s\n", qPrintable(name));
@@ -75,7 +75,7 @@ void Ride(LessonProgram& program, const QStringList& boxes) {
         return;
     }
     QCoreApplication::processEvents();
-    auto* start = static_cast<QPushButton*>(program.window.WidgetFor(program.form.Cmdスタート));
+    auto* start = static_cast<QPushButton*>(program.window.WidgetFor(program.form.startButton));
     WindowPaints paints(program.window);
     const std::int64_t wall0 = SteadyMicroseconds();
     const std::int64_t cpu0 = ProcessCpuMicroseconds();
@@ -84,7 +84,7 @@ void Ride(LessonProgram& program, const QStringList& boxes) {
     const std::int64_t system1 = SystemMicroseconds();
     const std::int64_t cpu1 = ProcessCpuMicroseconds();
     const std::int64_t wall1 = SteadyMicroseconds();
-    const bool finished = program.form.Label3.Caption() == QStringLiteral(" 20 ");
+    const bool finished = program.form.timeDisplay.Caption() == QStringLiteral(" 20 ");
     std::printf("ride_wall_us=%lld\nride_cpu_us=%lld\nride_system_us=%lld\n",
                 static_cast<long long>(wall1 - wall0), static_cast<long long>(cpu1 - cpu0),
                 static_cast<long long>(system1 - system0));

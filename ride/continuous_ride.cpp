@@ -1,12 +1,12 @@
 #include "continuous_ride.h"
 
 #include "event_pump.h"
-#include "form1.h"
 #include "frame_drawing.h"
 #include "paced_wait.h"
 #include "ride_arithmetic.h"
 #include "run_toggle.h"
 #include "time_text.h"
+#include "window_model.h"
 
 #include <QString>
 
@@ -26,7 +26,7 @@ QuantityNumbers NumbersAt(std::int16_t i) {
 
 }  // namespace
 
-void Cmdスタート_Click(Form1& form, EventPump& pump, TickCounter& counter) {
+void StartButtonClick(WindowModel& form, EventPump& pump, TickCounter& counter) {
     if (!BeginRide(form, StartButton::Continuous)) {
         return;
     }
@@ -40,7 +40,7 @@ void Cmdスタート_Click(Form1& form, EventPump& pump, TickCounter& counter) {
             shownTenths = tenths;
             shownTime = TimeText(tenths / 10);
         }
-        form.Label3.SetCaption(shownTime);
+        form.timeDisplay.SetCaption(shownTime);
 
         const std::int32_t P = static_cast<std::int16_t>(i * 10);
         if (DrawFrame(form, P, NumbersAt(i))) {

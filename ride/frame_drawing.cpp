@@ -1,7 +1,7 @@
 #include "frame_drawing.h"
 
-#include "form1.h"
 #include "ride_arithmetic.h"
+#include "window_model.h"
 
 #include <QString>
 
@@ -32,17 +32,17 @@ bool Checked(const Control& box) {
     return box.Value() == 1;
 }
 
-// The end test of the remaining-distance lines, on the value Line2.X1 reads back.
-bool EndTest(Form1& f) {
-    if (!(f.Line2.X1() > kEndThreshold)) {
+// The end test of the remaining-distance lines, on the value remainingLine.X1 reads back.
+bool EndTest(WindowModel& f) {
+    if (!(f.remainingLine.X1() > kEndThreshold)) {
         return false;
     }
-    f.Line2.SetX1(2040);
-    f.Line2.SetX2(3240);
-    f.Line2.SetY1(5040);
-    f.Line2.SetY2(5040);
-    if (Checked(f.Check1)) {
-        f.Text2.SetText(QStringLiteral("0"));
+    f.remainingLine.SetX1(2040);
+    f.remainingLine.SetX2(3240);
+    f.remainingLine.SetY1(5040);
+    f.remainingLine.SetY2(5040);
+    if (Checked(f.numbersSwitch)) {
+        f.remainingBox.SetText(QStringLiteral("0"));
     }
     return true;
 }
@@ -65,7 +65,7 @@ RideGeometry GeometryAt(std::int32_t P) {
                         static_cast<double>(top) * 1.045 + 1600};
 }
 
-bool DrawFrame(Form1& f, std::int32_t P, const QuantityNumbers& N) {
+bool DrawFrame(WindowModel& f, std::int32_t P, const QuantityNumbers& N) {
     const RideGeometry g = GeometryAt(P);
     // Each double converted once to single precision, as a control position holds it.
     const float X = static_cast<float>(g.figureX);
@@ -73,69 +73,77 @@ bool DrawFrame(Form1& f, std::int32_t P, const QuantityNumbers& N) {
     const float B = static_cast<float>(g.beltLevel);
     const auto text = [&N](int k) { return QString::number(N[static_cast<std::size_t>(k)]); };
 
-    f.hito.SetLeft(static_cast<float>(P));
-    f.hito.SetTop(static_cast<float>(g.top));
+    f.figure.SetLeft(static_cast<float>(P));
+    f.figure.SetTop(static_cast<float>(g.top));
 
-    if (Checked(f.Check(0))) {  // W
-        SetLine(f.Line1, kLeftEdge, Y, X, Y);
-        SetLine(f.Line3, kReferenceX, kReferenceBottom, kReferenceX, kReferenceTop);
-        if (Checked(f.Check1)) {
-            f.Text1.SetTop(Y);
-            f.Text1.SetLeft(BoxPlace(f.Line1.X1(), f.Line1.X2(), f.Text1.Width()));
-            f.Text1.SetText(text(0));
+    if (Checked(f.QuantityBox(0))) {  // W
+        SetLine(f.riddenLine, kLeftEdge, Y, X, Y);
+        SetLine(f.referenceLine, kReferenceX, kReferenceBottom, kReferenceX, kReferenceTop);
+        if (Checked(f.numbersSwitch)) {
+            f.riddenBox.SetTop(Y);
+            f.riddenBox.SetLeft(
+                BoxPlace(f.riddenLine.X1(), f.riddenLine.X2(), f.riddenBox.Width()));
+            f.riddenBox.SetText(text(0));
         }
     }
-    if (Checked(f.Check(1))) {  // -W
-        f.Line2.SetX1(X);
+    if (Checked(f.QuantityBox(1))) {  // -W
+        f.remainingLine.SetX1(X);
         if (EndTest(f)) {
             return true;
         }
-        f.Line2.SetY1(Y);
-        f.Line2.SetX2(kRightEdge);
-        f.Line2.SetY2(Y);
-        if (Checked(f.Check1)) {
-            f.Text2.SetTop(Y);
-            f.Text2.SetLeft(BoxPlace(f.Line2.X1(), f.Line2.X2(), f.Text2.Width()));
-            f.Text2.SetText(text(1));
+        f.remainingLine.SetY1(Y);
+        f.remainingLine.SetX2(kRightEdge);
+        f.remainingLine.SetY2(Y);
+        if (Checked(f.numbersSwitch)) {
+            f.remainingBox.SetTop(Y);
+            f.remainingBox.SetLeft(
+                BoxPlace(f.remainingLine.X1(), f.remainingLine.X2(), f.remainingBox.Width()));
+            f.remainingBox.SetText(text(1));
         }
     }
-    if (Checked(f.Check(2))) {  // H
-        SetLine(f.Line1, X, kGroundLevel, X, Y);
-        if (Checked(f.Check1)) {
-            f.Text1.SetLeft(X);
-            f.Text1.SetTop(BoxPlace(f.Line1.Y1(), f.Line1.Y2(), f.Text1.Height()));
-            f.Text1.SetText(text(2));
+    if (Checked(f.QuantityBox(2))) {  // H
+        SetLine(f.riddenLine, X, kGroundLevel, X, Y);
+        if (Checked(f.numbersSwitch)) {
+            f.riddenBox.SetLeft(X);
+            f.riddenBox.SetTop(
+                BoxPlace(f.riddenLine.Y1(), f.riddenLine.Y2(), f.riddenBox.Height()));
+            f.riddenBox.SetText(text(2));
         }
     }
-    if (Checked(f.Check(3))) {  // -H
-        SetLine(f.Line2, X, kTopLevel, X, Y);
-        SetLine(f.Line3, kReferenceX, kTopLevel, kTopReferenceEnd, kTopLevel);
-        if (Checked(f.Check1)) {
-            f.Text2.SetLeft(X);
-            f.Text2.SetTop(BoxPlace(f.Line2.Y1(), f.Line2.Y2(), f.Text2.Height()));
-            f.Text2.SetText(text(3));
+    if (Checked(f.QuantityBox(3))) {  // -H
+        SetLine(f.remainingLine, X, kTopLevel, X, Y);
+        SetLine(f.referenceLine, kReferenceX, kTopLevel, kTopReferenceEnd, kTopLevel);
+        if (Checked(f.numbersSwitch)) {
+            f.remainingBox.SetLeft(X);
+            f.remainingBox.SetTop(
+                BoxPlace(f.remainingLine.Y1(), f.remainingLine.Y2(), f.remainingBox.Height()));
+            f.remainingBox.SetText(text(3));
         }
     }
-    if (Checked(f.Check(4))) {  // L
-        SetLine(f.Line1, kBeltStartX, kBeltStartY, X, B);
-        if (Checked(f.Check1)) {
-            f.Text1.SetTop(BoxPlace(f.Line1.Y1(), f.Line1.Y2(), f.Text1.Height()));
-            f.Text1.SetLeft(BoxPlace(f.Line1.X1(), f.Line1.X2(), f.Text1.Width()));
-            f.Text1.SetText(text(4));
+    if (Checked(f.QuantityBox(4))) {  // L
+        SetLine(f.riddenLine, kBeltStartX, kBeltStartY, X, B);
+        if (Checked(f.numbersSwitch)) {
+            f.riddenBox.SetTop(
+                BoxPlace(f.riddenLine.Y1(), f.riddenLine.Y2(), f.riddenBox.Height()));
+            f.riddenBox.SetLeft(
+                BoxPlace(f.riddenLine.X1(), f.riddenLine.X2(), f.riddenBox.Width()));
+            f.riddenBox.SetText(text(4));
         }
     }
-    if (Checked(f.Check(5))) {  // -L
-        f.Line2.SetX1(X);
+    if (Checked(f.QuantityBox(5))) {  // -L
+        f.remainingLine.SetX1(X);
         if (EndTest(f)) {
             return true;
         }
-        f.Line2.SetY1(B);
-        f.Line2.SetX2(kRightEdge);
-        f.Line2.SetY2(kBeltEndY);
-        if (Checked(f.Check1)) {
-            f.Text2.SetTop(BoxPlace(f.Line2.Y1(), f.Line2.Y2(), f.Text2.Height()));
-            f.Text2.SetLeft(BoxPlace(f.Line2.X1(), f.Line2.X2(), f.Text2.Width()));
-            f.Text2.SetText(text(5));
+        f.remainingLine.SetY1(B);
+        f.remainingLine.SetX2(kRightEdge);
+        f.remainingLine.SetY2(kBeltEndY);
+        if (Checked(f.numbersSwitch)) {
+            f.remainingBox.SetTop(
+                BoxPlace(f.remainingLine.Y1(), f.remainingLine.Y2(), f.remainingBox.Height()));
+            f.remainingBox.SetLeft(
+                BoxPlace(f.remainingLine.X1(), f.remainingLine.X2(), f.remainingBox.Width()));
+            f.remainingBox.SetText(text(5));
         }
     }
     return false;

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-class Form1;
+class WindowModel;
 
 // Quantity numbers in the order of the Check boxes: W, -W, H, -H, L, -L (centimetres).
 using QuantityNumbers = std::array<std::int32_t, 6>;
@@ -20,4 +20,4 @@ RideGeometry GeometryAt(std::int32_t P);
 // Draws one frame: moves the figure, then stretches the line of every checked quantity
 // and, with numbers on, places and fills its number box. True when the end test fired:
 // the figure has reached the top and the ride is over.
-bool DrawFrame(Form1& form, std::int32_t P, const QuantityNumbers& N);
+bool DrawFrame(WindowModel& form, std::int32_t P, const QuantityNumbers& N);

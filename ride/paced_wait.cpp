@@ -1,8 +1,8 @@
 #include "paced_wait.h"
 
 #include "event_pump.h"
-#include "form1.h"
 #include "tick_counter.h"
+#include "window_model.h"
 
 #include <chrono>
 
@@ -32,7 +32,7 @@ void Pause(EventPump& pump, TickCounter& counter, std::int32_t ms) {
     }
 }
 
-void WaitForNext(Form1& form, EventPump& pump) {
+void WaitForNext(WindowModel& form, EventPump& pump) {
     // The flag is first looked at after one pump.
     for (;;) {
         pump.PumpEvents();
@@ -48,6 +48,6 @@ void WaitForNext(Form1& form, EventPump& pump) {
     form.NextPressed = 0;
 }
 
-void Cmd次_Click(Form1& form) {
+void NextButtonClick(WindowModel& form) {
     form.NextPressed = 1;
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 class EventPump;
-class Form1;
+class WindowModel;
 class TickCounter;
 
 // Waits `ms` milliseconds of counter time while pumping events; ends with one pump made
@@ -11,7 +11,7 @@ class TickCounter;
 void Pause(EventPump& pump, TickCounter& counter, std::int32_t ms);
 
 // Pumps events until "次" has been pressed, then clears the flag.
-void WaitForNext(Form1& form, EventPump& pump);
+void WaitForNext(WindowModel& form, EventPump& pump);
 
 // Press handler of "次".
-void Cmd次_Click(Form1& form);
+void NextButtonClick(WindowModel& form);

@@ -1,6 +1,6 @@
 #include "run_toggle.h"
 
-#include "form1.h"
+#include "window_model.h"
 
 #include <QString>
 
@@ -15,62 +15,62 @@ constexpr float kRestLeft = 4680;
 
 }  // namespace
 
-void ResetScene(Form1& f) {
-    f.hito.SetLeft(kRestLeft);
-    f.hito.SetTop(2650);
-    f.Line1.SetX1(2040);
-    f.Line1.SetX2(2880);
-    f.Line1.SetY1(4800);
-    f.Line1.SetY2(4800);
-    f.Line2.SetX1(2040);
-    f.Line2.SetX2(2880);
-    f.Line2.SetY1(5040);
-    f.Line2.SetY2(5040);
-    f.Line3.SetX1(2040);
-    f.Line3.SetX2(2880);
-    f.Line3.SetY1(5280);
-    f.Line3.SetY2(5280);
-    f.Text1.SetTop(4920);
-    f.Text1.SetLeft(3120);
-    f.Text1.SetText(QStringLiteral("数１"));
-    f.Text2.SetTop(4920);
-    f.Text2.SetLeft(4080);
-    f.Text2.SetText(QStringLiteral("数２"));
+void ResetScene(WindowModel& f) {
+    f.figure.SetLeft(kRestLeft);
+    f.figure.SetTop(2650);
+    f.riddenLine.SetX1(2040);
+    f.riddenLine.SetX2(2880);
+    f.riddenLine.SetY1(4800);
+    f.riddenLine.SetY2(4800);
+    f.remainingLine.SetX1(2040);
+    f.remainingLine.SetX2(2880);
+    f.remainingLine.SetY1(5040);
+    f.remainingLine.SetY2(5040);
+    f.referenceLine.SetX1(2040);
+    f.referenceLine.SetX2(2880);
+    f.referenceLine.SetY1(5280);
+    f.referenceLine.SetY2(5280);
+    f.riddenBox.SetTop(4920);
+    f.riddenBox.SetLeft(3120);
+    f.riddenBox.SetText(QStringLiteral("数１"));
+    f.remainingBox.SetTop(4920);
+    f.remainingBox.SetLeft(4080);
+    f.remainingBox.SetText(QStringLiteral("数２"));
 }
 
-bool BeginRide(Form1& f, StartButton button) {
+bool BeginRide(WindowModel& f, StartButton button) {
     const bool stepwise = button == StartButton::Stepwise;
     if (stepwise) {
         f.NextPressed = 0;  // also when the press only resets
     }
     // No variable remembers a ride: the scene is at rest exactly when the figure is.
-    if (f.hito.Left() != kRestLeft) {
+    if (f.figure.Left() != kRestLeft) {
         if (stepwise) {
-            f.Cmd順次.SetCaption(kStepStartCaption);
-            f.Cmdスタート.SetCaption(kStartCaption);
+            f.stepButton.SetCaption(kStepStartCaption);
+            f.startButton.SetCaption(kStartCaption);
         } else {
-            f.Cmdスタート.SetCaption(kStartCaption);
-            f.Cmd順次.SetCaption(kStepStartCaption);
+            f.startButton.SetCaption(kStartCaption);
+            f.stepButton.SetCaption(kStepStartCaption);
         }
-        f.Label3.SetCaption(QString());
+        f.timeDisplay.SetCaption(QString());
         ResetScene(f);
         return false;
     }
     // Disabled before the ride first pumps events, so no second ride or reset can start.
-    f.Cmdスタート.SetEnabled(false);
-    f.Cmd順次.SetEnabled(false);
+    f.startButton.SetEnabled(false);
+    f.stepButton.SetEnabled(false);
     if (stepwise) {
-        f.Cmd次.SetVisible(true);
+        f.nextButton.SetVisible(true);
     }
     return true;
 }
 
-void FinishRide(Form1& f, StartButton button) {
-    f.Cmdスタート.SetCaption(kAgainCaption);
-    f.Cmd順次.SetCaption(kStepAgainCaption);
-    f.Cmdスタート.SetEnabled(true);
-    f.Cmd順次.SetEnabled(true);
+void FinishRide(WindowModel& f, StartButton button) {
+    f.startButton.SetCaption(kAgainCaption);
+    f.stepButton.SetCaption(kStepAgainCaption);
+    f.startButton.SetEnabled(true);
+    f.stepButton.SetEnabled(true);
     if (button == StartButton::Stepwise) {
-        f.Cmd次.SetVisible(false);
+        f.nextButton.SetVisible(false);
     }
 }

@@ -1,12 +1,12 @@
 #include "stepwise_ride.h"
 
 #include "event_pump.h"
-#include "form1.h"
 #include "frame_drawing.h"
 #include "paced_wait.h"
 #include "ride_arithmetic.h"
 #include "run_toggle.h"
 #include "time_text.h"
+#include "window_model.h"
 
 #include <cmath>
 #include <cstdint>
@@ -22,19 +22,19 @@ QuantityNumbers NumbersAt(std::int16_t s) {
 
 }  // namespace
 
-void Cmd順次_Click(Form1& form, EventPump& pump) {
+void StepButtonClick(WindowModel& form, EventPump& pump) {
     if (!BeginRide(form, StartButton::Stepwise)) {
         return;
     }
     // The counter carries the rounding error of repeated addition; s and P do not.
     for (double counter = 496.8; counter <= 1045; counter += 28.8) {
-        form.Cmd次.SetEnabled(false);
+        form.nextButton.SetEnabled(false);
         const auto s = static_cast<std::int16_t>(std::floor((counter - 468) / 28.7));
-        form.Label3.SetCaption(TimeText(s));
+        form.timeDisplay.SetCaption(TimeText(s));
         const std::int32_t P = RoundHalfEven(10 * counter);
         DrawFrame(form, P, NumbersAt(s));
         if (s < 20) {
-            form.Cmd次.SetEnabled(true);
+            form.nextButton.SetEnabled(true);
             WaitForNext(form, pump);
             if (pump.ProgramEnded()) {
                 return;  // the ride ends with the program and never resumes

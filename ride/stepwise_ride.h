@@ -1,8 +1,8 @@
 #pragma once
 
 class EventPump;
-class Form1;
+class WindowModel;
 
 // Press handler of "１秒毎スタート": the run toggle, then the ride in 20 steps of one
 // second, each after the first released by a press of "次".
-void Cmd順次_Click(Form1& form, EventPump& pump);
+void StepButtonClick(WindowModel& form, EventPump& pump);

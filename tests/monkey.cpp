@@ -104,7 +104,7 @@ bool Monkey::IsKeyForEnd(QObject* watched, QEvent* event) const {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
         return false;
     }
-    if (watched != program_.window.WidgetFor(program_.form.Cmd終了)) {
+    if (watched != program_.window.WidgetFor(program_.form.endButton)) {
         return false;
     }
     const int key = static_cast<QKeyEvent*>(event)->key();

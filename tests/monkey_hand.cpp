@@ -37,11 +37,11 @@ void MonkeyHand::PressEnd() {
 }
 
 const char* MonkeyHand::PressStart(const Draws& d) {
-    Form1& f = program_.form;
+    WindowModel& f = program_.form;
     // Two in three for the stepwise ride: it ends in a second or two of presses of "次",
     // the continuous one takes six.
     const bool stepwise = d.Below(draw::kA, 3) != 0;
-    const Control& button = stepwise ? f.Cmd順次 : f.Cmdスタート;
+    const Control& button = stepwise ? f.stepButton : f.startButton;
     const int times = d.Below(draw::kB, 4) == 0 ? 2 + static_cast<int>(d.Below(draw::kC, 4)) : 1;
     Click(targets_.InWidget(button, d.r[draw::kC] >> 8, d.r[draw::kC] >> 20), times);
     if (times > 1) {
@@ -52,7 +52,7 @@ const char* MonkeyHand::PressStart(const Draws& d) {
 
 const char* MonkeyHand::PressNext(const Draws& d) {
     const int times = d.Below(draw::kA, 8) == 0 ? 2 : 1;
-    Click(targets_.InWidget(program_.form.Cmd次, d.r[draw::kB], d.r[draw::kC]), times);
+    Click(targets_.InWidget(program_.form.nextButton, d.r[draw::kB], d.r[draw::kC]), times);
     return times > 1 ? "double click on 次" : "press 次";
 }
 
@@ -74,23 +74,25 @@ const char* MonkeyHand::ActFromMix(const Draws& d) {
 }
 
 const char* MonkeyHand::ClickSomething(const Draws& d, int what) {
-    Form1& f = program_.form;
+    WindowModel& f = program_.form;
     const std::uint32_t a = d.r[draw::kB];
     const std::uint32_t b = d.r[draw::kC];
     switch (what) {
         case kClickStartButton: {
-            const std::array<const Control*, 3> buttons = {&f.Cmdスタート, &f.Cmd順次, &f.Cmd次};
+            const std::array<const Control*, 3> buttons = {&f.startButton, &f.stepButton,
+                                                           &f.nextButton};
             Click(targets_.InWidget(*buttons.at(d.Below(draw::kA, 3)), a, b));
             return "click a start button or 次's place";
         }
         case kBurstOnStartButton: {
-            const Control& button = d.Below(draw::kA, 2) == 0 ? f.Cmdスタート : f.Cmd順次;
+            const Control& button = d.Below(draw::kA, 2) == 0 ? f.startButton : f.stepButton;
             Click(targets_.InWidget(button, a, b), 2 + static_cast<int>((d.r[draw::kA] >> 1) % 4));
             return "burst on a start button";
         }
         case kClickCheckBox: {
             const std::uint32_t box = d.Below(draw::kA, 7);
-            const Control& c = box < 6 ? f.Check(static_cast<std::int16_t>(box)) : f.Check1;
+            const Control& c =
+                box < 6 ? f.QuantityBox(static_cast<std::int16_t>(box)) : f.numbersSwitch;
             Click(targets_.InCheckBox(c, a, b));
             return "click a check box";
         }
@@ -98,17 +100,19 @@ const char* MonkeyHand::ClickSomething(const Draws& d, int what) {
             Click(targets_.InWidget(NumberBox(d.r[draw::kA]), a, b));
             return "click a number box";
         case kClickLabel: {
-            const std::array<const Control*, 3> labels = {&f.Label1, &f.Label2, &f.Label3};
+            const std::array<const Control*, 3> labels = {&f.secondsLabel, &f.timeHeading,
+                                                          &f.timeDisplay};
             Click(targets_.InPainted(*labels.at(d.Below(draw::kA, 3)), a, b));
             return "click a label";
         }
         case kClickLine: {
-            const std::array<const Control*, 3> lines = {&f.Line1, &f.Line2, &f.Line3};
+            const std::array<const Control*, 3> lines = {&f.riddenLine, &f.remainingLine,
+                                                         &f.referenceLine};
             Click(targets_.OnLine(*lines.at(d.Below(draw::kA, 3)), a));
             return "click a line";
         }
         case kClickFigure:
-            Click(targets_.InPainted(f.hito, a, b));
+            Click(targets_.InPainted(f.figure, a, b));
             return "click the figure";
         default:
             Click(targets_.InPicture(a, b));
@@ -197,5 +201,5 @@ void MonkeyHand::Paste(std::uint32_t which, bool selectAllFirst) {
 }
 
 const Control& MonkeyHand::NumberBox(std::uint32_t which) const {
-    return which % 2 == 0 ? program_.form.Text1 : program_.form.Text2;
+    return which % 2 == 0 ? program_.form.riddenBox : program_.form.remainingBox;
 }

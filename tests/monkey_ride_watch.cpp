@@ -1,6 +1,6 @@
 #include "monkey_ride_watch.h"
 
-#include "form1.h"
+#include "window_model.h"
 
 #include <QString>
 
@@ -10,15 +10,15 @@ const char* Name(RideKind kind) {
     return kind == RideKind::Continuous ? "continuous" : "stepwise";
 }
 
-std::string Figure(const Control& hito) {
-    return QString("figure at Left %1, Top %2").arg(hito.Left()).arg(hito.Top()).toStdString();
+std::string Figure(const Control& figure) {
+    return QString("figure at Left %1, Top %2").arg(figure.Left()).arg(figure.Top()).toStdString();
 }
 
 }  // namespace
 
 std::string RideWatch::Look() {
-    const bool start = form_.Cmdスタート.Enabled();
-    const bool stepStart = form_.Cmd順次.Enabled();
+    const bool start = form_.startButton.Enabled();
+    const bool stepStart = form_.stepButton.Enabled();
     if (start != stepStart) {
         return std::string("start buttons disagree: スタート ") + (start ? "enabled" : "disabled") +
                ", １秒毎スタート " + (stepStart ? "enabled" : "disabled");
@@ -35,8 +35,8 @@ std::string RideWatch::Look() {
 }
 
 std::string RideWatch::LookDuringRide() {
-    const Control& hito = form_.hito;
-    const bool nextShown = form_.Cmd次.Visible();
+    const Control& figure = form_.figure;
+    const bool nextShown = form_.nextButton.Visible();
     if (!ride_) {
         ride_ = nextShown ? RideKind::Stepwise : RideKind::Continuous;
         ++started_[Slot(*ride_)];
@@ -48,36 +48,37 @@ std::string RideWatch::LookDuringRide() {
                " ride";
     }
     // The stepwise ride pumps events only while it waits for "次".
-    if (kind == RideKind::Stepwise && !form_.Cmd次.Enabled()) {
+    if (kind == RideKind::Stepwise && !form_.nextButton.Enabled()) {
         return "次 disabled while the stepwise ride waits for it";
     }
-    if (hito.Left() == kRestLeft && hito.Top() == kRestTop) {
+    if (figure.Left() == kRestLeft && figure.Top() == kRestTop) {
         return "start buttons disabled with the figure at rest";
     }
-    if (!IsRideStop(kind, hito.Left()) || hito.Top() != PathTop(hito.Left())) {
-        return Figure(hito) + ": not a stop of the " + Name(kind) + " ride";
+    if (!IsRideStop(kind, figure.Left()) || figure.Top() != PathTop(figure.Left())) {
+        return Figure(figure) + ": not a stop of the " + Name(kind) + " ride";
     }
-    if (hito.Left() < lastLeft_) {
-        return Figure(hito) + ": moved back from Left " + std::to_string(lastLeft_);
+    if (figure.Left() < lastLeft_) {
+        return Figure(figure) + ": moved back from Left " + std::to_string(lastLeft_);
     }
-    lastLeft_ = hito.Left();
+    lastLeft_ = figure.Left();
     return {};
 }
 
 std::string RideWatch::LookAtRest() const {
-    const Control& hito = form_.hito;
-    if (form_.Cmd次.Visible()) {
+    const Control& figure = form_.figure;
+    if (form_.nextButton.Visible()) {
         return "次 shown with no stepwise ride under way";
     }
-    if (hito.Left() == kRestLeft && hito.Top() == kRestTop) {
+    if (figure.Left() == kRestLeft && figure.Top() == kRestTop) {
         return {};
     }
     if (!last_) {
-        return Figure(hito) + " before any ride";
+        return Figure(figure) + " before any ride";
     }
     const float end = RideEnd(*last_);
-    if (hito.Left() != end || hito.Top() != PathTop(end)) {
-        return Figure(hito) + " after a " + Name(*last_) + " ride: neither at rest nor at its end";
+    if (figure.Left() != end || figure.Top() != PathTop(end)) {
+        return Figure(figure) + " after a " + Name(*last_) +
+               " ride: neither at rest nor at its end";
     }
     return {};
 }

@@ -5,14 +5,14 @@
 #include <optional>
 #include <string>
 
-class Form1;
+class WindowModel;
 
 // Follows the rides from the control model alone and checks, at every look, what the
 // start buttons, "次" and the figure must show. A ride is under way exactly while both
 // start buttons are disabled; it is stepwise when "次" is shown at its first look.
 class RideWatch {
   public:
-    explicit RideWatch(const Form1& form) : form_(form) {}
+    explicit RideWatch(const WindowModel& form) : form_(form) {}
 
     // One look at the model: empty when everything holds, else what failed.
     std::string Look();
@@ -26,7 +26,7 @@ class RideWatch {
     std::string LookDuringRide();
     std::string LookAtRest() const;
 
-    const Form1& form_;
+    const WindowModel& form_;
     std::optional<RideKind> ride_;  // the ride under way
     std::optional<RideKind> last_;  // the latest ride that has ended
     float lastLeft_ = 0;            // the figure only ever moves on during a ride

@@ -64,13 +64,13 @@ std::string CheckWidget(const Control& c, const QWidget& w) {
     return {};
 }
 
-std::string CheckPairs(Form1& form) {
+std::string CheckPairs(WindowModel& form) {
     int pairs = 0;
     std::string which;
     for (std::int16_t pair = 0; pair < 3; ++pair) {
         const auto a = static_cast<std::int16_t>(2 * pair);
         const auto b = static_cast<std::int16_t>(a + 1);
-        if (form.Check(a).Value() != 0 || form.Check(b).Value() != 0) {
+        if (form.QuantityBox(a).Value() != 0 || form.QuantityBox(b).Value() != 0) {
             ++pairs;
             which += " " + std::to_string(a) + "/" + std::to_string(b);
         }

@@ -47,11 +47,11 @@ QPoint MonkeyTargets::InPicture(std::uint32_t a, std::uint32_t b) const {
 }
 
 QPoint MonkeyTargets::End() const {
-    return program_.window.WidgetFor(program_.form.Cmd終了)->geometry().center();
+    return program_.window.WidgetFor(program_.form.endButton)->geometry().center();
 }
 
 QPoint MonkeyTargets::AwayFromEnd(QPoint p) const {
-    const QRect end = program_.window.WidgetFor(program_.form.Cmd終了)->geometry();
+    const QRect end = program_.window.WidgetFor(program_.form.endButton)->geometry();
     if (end.adjusted(-2, -2, 2, 2).contains(p)) {
         p.rx() = end.right() + 4;  // just beside it, on the picture
     }

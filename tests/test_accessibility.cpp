@@ -83,12 +83,12 @@ void TestAccessibility::everyWidgetIsNamedByItsCaption() {
 }
 
 void TestAccessibility::numberBoxesTellWhatTheyShow() {
-    Form1& form = program_->form;
-    QCOMPARE(Accessible(form.Text1)->text(QAccessible::Value), QStringLiteral("数１"));
-    form.Text1.SetText(QStringLiteral("800"));
-    QCOMPARE(Accessible(form.Text1)->text(QAccessible::Value), QStringLiteral("800"));
-    QCOMPARE(Accessible(form.Text1)->text(QAccessible::Name), QStringLiteral("数１"));
-    form.Text1.SetText(QStringLiteral("数１"));
+    WindowModel& form = program_->form;
+    QCOMPARE(Accessible(form.riddenBox)->text(QAccessible::Value), QStringLiteral("数１"));
+    form.riddenBox.SetText(QStringLiteral("800"));
+    QCOMPARE(Accessible(form.riddenBox)->text(QAccessible::Value), QStringLiteral("800"));
+    QCOMPARE(Accessible(form.riddenBox)->text(QAccessible::Name), QStringLiteral("数１"));
+    form.riddenBox.SetText(QStringLiteral("数１"));
 }
 
 QList<QAccessibleInterface*> TestAccessibility::PaintedTexts() {
@@ -123,8 +123,8 @@ void TestAccessibility::paintedTextsAreStaticTextsOfTheWindow() {
         QCOMPARE(window->indexOfChild(text), 13 + i);
         QCOMPARE(text->childCount(), 0);
     }
-    const Form1& form = program_->form;
-    const QList<const Control*> labels{&form.Label2, &form.Label3, &form.Label1};
+    const WindowModel& form = program_->form;
+    const QList<const Control*> labels{&form.timeHeading, &form.timeDisplay, &form.secondsLabel};
     for (int i = 0; i < 3; ++i) {
         const QRect area = program_->window.Footprint(*labels.at(i));
         QCOMPARE(texts.at(i)->rect(),
@@ -134,28 +134,28 @@ void TestAccessibility::paintedTextsAreStaticTextsOfTheWindow() {
 
 void TestAccessibility::paintedTextsAreFoundByPlace() {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&program_->window);
-    const QRect time = program_->window.Footprint(program_->form.Label3);
+    const QRect time = program_->window.Footprint(program_->form.timeDisplay);
     const QPoint inside = program_->window.mapToGlobal(time.center());
     QAccessibleInterface* found = window->childAt(inside.x(), inside.y());
     QVERIFY(found != nullptr);
     QCOMPARE(found->role(), QAccessible::StaticText);
     QCOMPARE(found, PaintedTexts().at(1));
 
-    const QWidget* start = program_->window.WidgetFor(program_->form.Cmdスタート);
+    const QWidget* start = program_->window.WidgetFor(program_->form.startButton);
     const QPoint onStart = start->mapToGlobal(start->rect().center());
     QCOMPARE(window->childAt(onStart.x(), onStart.y())->object(), start);
 }
 
 void TestAccessibility::captionsAreReadAsTheyChange() {
-    Form1& form = program_->form;
+    WindowModel& form = program_->form;
     QAccessibleInterface* time = PaintedTexts().at(1);
-    form.Label3.SetCaption(QStringLiteral(" 20 "));
+    form.timeDisplay.SetCaption(QStringLiteral(" 20 "));
     QCOMPARE(time->text(QAccessible::Name), QStringLiteral(" 20 "));
-    form.Cmdスタート.SetCaption(QStringLiteral("もう１度"));
-    QCOMPARE(Accessible(form.Cmdスタート)->text(QAccessible::Name), QStringLiteral("もう１度"));
+    form.startButton.SetCaption(QStringLiteral("もう１度"));
+    QCOMPARE(Accessible(form.startButton)->text(QAccessible::Name), QStringLiteral("もう１度"));
 
-    form.Cmdスタート.SetCaption(QStringLiteral("スタート"));
-    form.Label3.SetCaption(QString());
+    form.startButton.SetCaption(QStringLiteral("スタート"));
+    form.timeDisplay.SetCaption(QString());
     QCOMPARE(time->text(QAccessible::Name), QString());
 }
 

@@ -1,6 +1,6 @@
 #include "control.h"
-#include "form1.h"
 #include "window_description.h"
+#include "window_model.h"
 
 #include <QtTest>
 
@@ -36,31 +36,31 @@ class TestControlModel : public QObject {
 };
 
 void TestControlModel::initialStateAfterLoad() {
-    Form1 form;
+    WindowModel form;
     QCOMPARE(form.Window().Caption(), QStringLiteral("Form1"));
-    QVERIFY(form.Cmd次.Visible());
-    form.Form_Load();
+    QVERIFY(form.nextButton.Visible());
+    form.Load();
 
     QCOMPARE(form.Window().Caption(), QStringLiteral("４.比例と反比例(Tevlar)"));
-    QVERIFY(!form.Cmd次.Visible());
-    QCOMPARE(form.hito.Left(), 4680.0f);
-    QCOMPARE(form.hito.Top(), 2650.0f);
-    QVERIFY(form.Label3.Caption().isEmpty());
+    QVERIFY(!form.nextButton.Visible());
+    QCOMPARE(form.figure.Left(), 4680.0f);
+    QCOMPARE(form.figure.Top(), 2650.0f);
+    QVERIFY(form.timeDisplay.Caption().isEmpty());
     for (std::int16_t i = 0; i < 6; ++i) {
-        QCOMPARE(form.Check(i).Value(), std::int16_t{0});
+        QCOMPARE(form.QuantityBox(i).Value(), std::int16_t{0});
     }
-    QCOMPARE(form.Check1.Value(), std::int16_t{0});
-    QCOMPARE(form.Cmdスタート.Caption(), QStringLiteral("スタート"));
-    QCOMPARE(form.Cmd順次.Caption(), QStringLiteral("１秒毎スタート"));
-    QCOMPARE(form.Cmd終了.Caption(), QStringLiteral("終了"));
-    QCOMPARE(form.Cmd次.Caption(), QStringLiteral("次"));
-    QCOMPARE(form.Label2.Caption(), QStringLiteral("時 間"));
-    QCOMPARE(form.Label1.Caption(), QStringLiteral("秒"));
-    QVERIFY(form.Cmdスタート.Enabled() && form.Cmd順次.Enabled() && form.Cmd終了.Enabled());
+    QCOMPARE(form.numbersSwitch.Value(), std::int16_t{0});
+    QCOMPARE(form.startButton.Caption(), QStringLiteral("スタート"));
+    QCOMPARE(form.stepButton.Caption(), QStringLiteral("１秒毎スタート"));
+    QCOMPARE(form.endButton.Caption(), QStringLiteral("終了"));
+    QCOMPARE(form.nextButton.Caption(), QStringLiteral("次"));
+    QCOMPARE(form.timeHeading.Caption(), QStringLiteral("時 間"));
+    QCOMPARE(form.secondsLabel.Caption(), QStringLiteral("秒"));
+    QVERIFY(form.startButton.Enabled() && form.stepButton.Enabled() && form.endButton.Enabled());
     QCOMPARE(form.NextPressed, std::int16_t{0});
-    QCOMPARE(form.Check(0).Caption(), QStringLiteral("W"));
-    QCOMPARE(form.Check(5).Caption(), QStringLiteral("-L"));
-    QCOMPARE(form.Check1.Caption(), QStringLiteral("On/Off"));
+    QCOMPARE(form.QuantityBox(0).Caption(), QStringLiteral("W"));
+    QCOMPARE(form.QuantityBox(5).Caption(), QStringLiteral("-L"));
+    QCOMPARE(form.numbersSwitch.Caption(), QStringLiteral("On/Off"));
 }
 
 void TestControlModel::restPoseOfLinesAndBoxes_data() {
@@ -77,7 +77,7 @@ void TestControlModel::restPoseOfLinesAndBoxes_data() {
 void TestControlModel::restPoseOfLinesAndBoxes() {
     QFETCH(QString, name);
     QFETCH(QList<float>, place);
-    Form1 form;
+    WindowModel form;
     for (const Control& c : form.Controls()) {
         if (c.Name() != name) {
             continue;
@@ -101,26 +101,26 @@ void TestControlModel::positionsReadBackExactly_data() {
 
 void TestControlModel::positionsReadBackExactly() {
     QFETCH(float, written);
-    Form1 form;
-    form.Line2.SetX1(written);
-    form.hito.SetTop(written);
-    form.Text1.SetLeft(written);
-    QCOMPARE(form.Line2.X1(), written);
-    QCOMPARE(form.hito.Top(), written);
-    QCOMPARE(form.Text1.Left(), written);
+    WindowModel form;
+    form.remainingLine.SetX1(written);
+    form.figure.SetTop(written);
+    form.riddenBox.SetLeft(written);
+    QCOMPARE(form.remainingLine.X1(), written);
+    QCOMPARE(form.figure.Top(), written);
+    QCOMPARE(form.riddenBox.Left(), written);
 }
 
 void TestControlModel::onlyChangesAreReported() {
-    Form1 form;
+    WindowModel form;
     WriteLog log;
     form.SetObserver(&log);
-    form.Line1.SetX1(2040);  // the value it already has
-    form.Text1.SetText(QStringLiteral("数１"));
+    form.riddenLine.SetX1(2040);  // the value it already has
+    form.riddenBox.SetText(QStringLiteral("数１"));
     QCOMPARE(log.changes.size(), std::size_t{0});
-    form.Line1.SetX1(2041);
-    form.Text1.SetText(QStringLiteral("12"));
+    form.riddenLine.SetX1(2041);
+    form.riddenBox.SetText(QStringLiteral("12"));
     QCOMPARE(log.changes.size(), std::size_t{2});
-    QCOMPARE(log.changes[0].control, &form.Line1);
+    QCOMPARE(log.changes[0].control, &form.riddenLine);
     QVERIFY(log.changes[0].property == Property::X1);
     QVERIFY(log.changes[1].property == Property::Text);
     form.SetObserver(nullptr);
@@ -130,15 +130,16 @@ void TestControlModel::descriptionOrders() {
     const auto names = [](const std::vector<const ControlDesign*>& order) {
         QStringList list;
         for (const ControlDesign* d : order) {
-            list << QString::fromUtf8(d->name) + (d->index >= 0 ? QString::number(d->index) : "");
+            list << window_description::ObjectName(*d);
         }
         return list.join(' ');
     };
     QCOMPARE(names(window_description::PaintOrder()),
              QStringLiteral("hito Line1 Line2 Line3 Label2 Label3 Label1"));
     QCOMPARE(names(window_description::StackOrder()),
-             QStringLiteral("Cmdスタート Cmd終了 Check0 Check1 Check2 Check3 Check4 Check5 Text1 "
-                            "Text2 Check1 Cmd順次 Cmd次"));
+             QStringLiteral(
+                 "Cmdスタート Cmd終了 Check(0) Check(1) Check(2) Check(3) Check(4) Check(5) Text1 "
+                 "Text2 Check1 Cmd順次 Cmd次"));
     QCOMPARE(names(window_description::TabOrder()), names(window_description::StackOrder()));
     QCOMPARE(window_description::Controls().size(), std::size_t{20});
 }

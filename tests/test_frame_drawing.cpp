@@ -1,6 +1,6 @@
 #include "control.h"
-#include "form1.h"
 #include "frame_drawing.h"
+#include "window_model.h"
 
 #include <QtTest>
 
@@ -112,8 +112,9 @@ void TestFrameDrawing::workedFrames_data() {
     QTest::addColumn<int>("P");
     QTest::addColumn<int>("quantity");
     QTest::addColumn<bool>("over");
-    QTest::addColumn<Line>("line");  // Line1 for a ridden quantity, Line2 for a remaining one
-    QTest::addColumn<Place>("box");  // Text1 or Text2
+    QTest::addColumn<Line>(
+        "line");  // riddenLine for a ridden quantity, remainingLine for a remaining one
+    QTest::addColumn<Place>("box");  // riddenBox or remainingBox
     QTest::addColumn<QString>("shown");
     QTest::addColumn<Line>("line3");
 
@@ -159,16 +160,16 @@ void TestFrameDrawing::workedFrames() {
     QFETCH(QString, shown);
     QFETCH(Line, line3);
 
-    Form1 form;
-    form.Check(static_cast<std::int16_t>(quantity)).SetValue(1);
-    form.Check1.SetValue(1);
+    WindowModel form;
+    form.QuantityBox(static_cast<std::int16_t>(quantity)).SetValue(1);
+    form.numbersSwitch.SetValue(1);
     QCOMPARE(DrawFrame(form, P, ContinuousNumbers(P)), over);
 
-    QCOMPARE(form.hito.Left(), static_cast<float>(P));
-    QCOMPARE(form.hito.Top(), static_cast<float>(GeometryAt(P).top));
+    QCOMPARE(form.figure.Left(), static_cast<float>(P));
+    QCOMPARE(form.figure.Top(), static_cast<float>(GeometryAt(P).top));
     const bool ridden = quantity % 2 == 0;
-    const Control& drawn = ridden ? form.Line1 : form.Line2;
-    const Control& numberBox = ridden ? form.Text1 : form.Text2;
+    const Control& drawn = ridden ? form.riddenLine : form.remainingLine;
+    const Control& numberBox = ridden ? form.riddenBox : form.remainingBox;
     QVERIFY2(NearAll(LineOf(drawn), line), qPrintable(QString("line %1 %2 %3 %4")
                                                           .arg(drawn.X1())
                                                           .arg(drawn.Y1())
@@ -177,9 +178,10 @@ void TestFrameDrawing::workedFrames() {
     QVERIFY2(NearAll(PlaceOf(numberBox), box),
              qPrintable(QString("box %1 %2").arg(numberBox.Left()).arg(numberBox.Top())));
     QCOMPARE(numberBox.Text(), shown);
-    QVERIFY(NearAll(LineOf(form.Line3), line3));
+    QVERIFY(NearAll(LineOf(form.referenceLine), line3));
     // The other pair's controls stay in the rest pose.
-    QVERIFY(NearAll(LineOf(ridden ? form.Line2 : form.Line1), ridden ? kLine2Rest : kLine1Rest));
+    QVERIFY(NearAll(LineOf(ridden ? form.remainingLine : form.riddenLine),
+                    ridden ? kLine2Rest : kLine1Rest));
 }
 
 void TestFrameDrawing::endTestBoundary_data() {
@@ -203,64 +205,64 @@ void TestFrameDrawing::endTestBoundary() {
     QFETCH(int, quantity);
     QFETCH(bool, numbers);
     QFETCH(bool, over);
-    Form1 form;
-    form.Check(static_cast<std::int16_t>(quantity)).SetValue(1);
-    form.Check1.SetValue(numbers ? 1 : 0);
+    WindowModel form;
+    form.QuantityBox(static_cast<std::int16_t>(quantity)).SetValue(1);
+    form.numbersSwitch.SetValue(numbers ? 1 : 0);
     QCOMPARE(DrawFrame(form, P, {1, 2, 3, 4, 5, 6}), over);
     if (over) {
-        QCOMPARE(LineOf(form.Line2), kLine2End);
-        QCOMPARE(form.Text2.Text(), numbers ? QStringLiteral("0") : QStringLiteral("数２"));
-        QCOMPARE(PlaceOf(form.Text2), (Place{4080, 4920}));  // keeps its place
+        QCOMPARE(LineOf(form.remainingLine), kLine2End);
+        QCOMPARE(form.remainingBox.Text(), numbers ? QStringLiteral("0") : QStringLiteral("数２"));
+        QCOMPARE(PlaceOf(form.remainingBox), (Place{4080, 4920}));  // keeps its place
     } else {
-        QCOMPARE(form.Line2.X2(), 11192.0f);
-        QCOMPARE(form.Text2.Text(), numbers ? QString::number(quantity + 1) : "数２");
+        QCOMPARE(form.remainingLine.X2(), 11192.0f);
+        QCOMPARE(form.remainingBox.Text(), numbers ? QString::number(quantity + 1) : "数２");
     }
 }
 
 void TestFrameDrawing::onlyTheFigureMovesWithNothingChecked() {
-    Form1 form;
-    form.Check1.SetValue(1);
+    WindowModel form;
+    form.numbersSwitch.SetValue(1);
     QVERIFY(!DrawFrame(form, 7560, ContinuousNumbers(7560)));
-    QCOMPARE(PlaceOf(form.hito), (Place{7560, 1349}));
-    QCOMPARE(LineOf(form.Line1), kLine1Rest);
-    QCOMPARE(LineOf(form.Line2), kLine2Rest);
-    QCOMPARE(LineOf(form.Line3), kLine3Rest);
-    QCOMPARE(PlaceOf(form.Text1), (Place{3120, 4920}));
-    QCOMPARE(form.Text1.Text(), QStringLiteral("数１"));
-    QCOMPARE(form.Text2.Text(), QStringLiteral("数２"));
+    QCOMPARE(PlaceOf(form.figure), (Place{7560, 1349}));
+    QCOMPARE(LineOf(form.riddenLine), kLine1Rest);
+    QCOMPARE(LineOf(form.remainingLine), kLine2Rest);
+    QCOMPARE(LineOf(form.referenceLine), kLine3Rest);
+    QCOMPARE(PlaceOf(form.riddenBox), (Place{3120, 4920}));
+    QCOMPARE(form.riddenBox.Text(), QStringLiteral("数１"));
+    QCOMPARE(form.remainingBox.Text(), QStringLiteral("数２"));
 }
 
 void TestFrameDrawing::valueOtherThanOneCountsUnchecked() {
-    Form1 form;
-    form.Check(5).SetValue(2);  // a value no toggle gives, as a grey box would hold
-    form.Check1.SetValue(1);
+    WindowModel form;
+    form.QuantityBox(5).SetValue(2);  // a value no toggle gives, as a grey box would hold
+    form.numbersSwitch.SetValue(1);
     QVERIFY(!DrawFrame(form, 10450, ContinuousNumbers(10450)));
-    QCOMPARE(LineOf(form.Line2), kLine2Rest);
-    QCOMPARE(form.Text2.Text(), QStringLiteral("数２"));
+    QCOMPARE(LineOf(form.remainingLine), kLine2Rest);
+    QCOMPARE(form.remainingBox.Text(), QStringLiteral("数２"));
 }
 
 void TestFrameDrawing::numbersOffLeaveTheBoxes() {
-    Form1 form;
-    form.Check(0).SetValue(1);
-    form.Check1.SetValue(1);
+    WindowModel form;
+    form.QuantityBox(0).SetValue(1);
+    form.numbersSwitch.SetValue(1);
     DrawFrame(form, 4680, ContinuousNumbers(4680));
-    form.Check1.SetValue(0);
+    form.numbersSwitch.SetValue(0);
     DrawFrame(form, 7560, ContinuousNumbers(7560));
-    QVERIFY(NearAll(LineOf(form.Line1), {4940, 2959.71, 8171.90, 2959.71}));
-    QVERIFY(NearAll(PlaceOf(form.Text1), {4837.40, 4332.83}));  // where the first frame left it
-    QCOMPARE(form.Text1.Text(), QStringLiteral("0"));
+    QVERIFY(NearAll(LineOf(form.riddenLine), {4940, 2959.71, 8171.90, 2959.71}));
+    QVERIFY(NearAll(PlaceOf(form.riddenBox), {4837.40, 4332.83}));  // where the first frame left it
+    QCOMPARE(form.riddenBox.Text(), QStringLiteral("0"));
 }
 
 void TestFrameDrawing::bothOfAPairInTheLastFrame() {
-    Form1 form;
-    form.Check(0).SetValue(1);
-    form.Check(1).SetValue(1);
-    form.Check1.SetValue(1);
+    WindowModel form;
+    form.QuantityBox(0).SetValue(1);
+    form.QuantityBox(1).SetValue(1);
+    form.numbersSwitch.SetValue(1);
     QVERIFY(DrawFrame(form, 10450, ContinuousNumbers(10450)));
-    QCOMPARE(form.Text1.Text(), QStringLiteral("800"));
-    QVERIFY(NearAll(LineOf(form.Line1), {4940, 1580.31, 11191.95, 1580.31}));
-    QCOMPARE(LineOf(form.Line2), kLine2End);
-    QCOMPARE(form.Text2.Text(), QStringLiteral("0"));
+    QCOMPARE(form.riddenBox.Text(), QStringLiteral("800"));
+    QVERIFY(NearAll(LineOf(form.riddenLine), {4940, 1580.31, 11191.95, 1580.31}));
+    QCOMPARE(LineOf(form.remainingLine), kLine2End);
+    QCOMPARE(form.remainingBox.Text(), QStringLiteral("0"));
 }
 
 void TestFrameDrawing::writesInTheirOrder_data() {
@@ -292,9 +294,9 @@ void TestFrameDrawing::writesInTheirOrder() {
     QFETCH(int, quantity);
     QFETCH(int, P);
     QFETCH(QStringList, writes);
-    Form1 form;
-    form.Check(static_cast<std::int16_t>(quantity)).SetValue(1);
-    form.Check1.SetValue(1);
+    WindowModel form;
+    form.QuantityBox(static_cast<std::int16_t>(quantity)).SetValue(1);
+    form.numbersSwitch.SetValue(1);
     if (P == 10450) {
         DrawFrame(form, 10440, {1, 2, 3, 4, 5, 6});  // the line just below the top
     }
@@ -306,19 +308,19 @@ void TestFrameDrawing::writesInTheirOrder() {
 }
 
 void TestFrameDrawing::referenceLineFollowsTheSelection() {
-    Form1 form;
-    form.Check(3).SetValue(1);
+    WindowModel form;
+    form.QuantityBox(3).SetValue(1);
     DrawFrame(form, 5000, {});
-    QCOMPARE(LineOf(form.Line3), kTopReference);
-    form.Check(2).SetValue(1);  // the learner switches from -H to H: both end checked
-    form.Check(3).SetValue(0);
+    QCOMPARE(LineOf(form.referenceLine), kTopReference);
+    form.QuantityBox(2).SetValue(1);  // the learner switches from -H to H: both end checked
+    form.QuantityBox(3).SetValue(0);
     DrawFrame(form, 5010, {});
-    QCOMPARE(LineOf(form.Line3), kTopReference);  // H leaves it where -H put it
-    form.Check(0).SetValue(1);                    // W clears H
-    form.Check(0).SetValue(1);
-    QCOMPARE(form.Check(0).Value(), std::int16_t{1});
+    QCOMPARE(LineOf(form.referenceLine), kTopReference);  // H leaves it where -H put it
+    form.QuantityBox(0).SetValue(1);                      // W clears H
+    form.QuantityBox(0).SetValue(1);
+    QCOMPARE(form.QuantityBox(0).Value(), std::int16_t{1});
     DrawFrame(form, 5020, {});
-    QCOMPARE(LineOf(form.Line3), kVerticalReference);
+    QCOMPARE(LineOf(form.referenceLine), kVerticalReference);
 }
 
 QTEST_GUILESS_MAIN(TestFrameDrawing)

@@ -133,13 +133,13 @@ void TestHighDpiX11::picturesAndTextsAreNotBlocky() {
 }
 
 void TestHighDpiX11::rideEndsWithTheLineOnTheTriangle() {
-    Form1& form = program_->form;
-    QTest::mouseClick(Widget(form.Check(0)), Qt::LeftButton);  // W
-    QCOMPARE(form.Check(0).Value(), std::int16_t{1});
-    QTest::mouseClick(Widget(form.Cmdスタート), Qt::LeftButton);  // returns when the ride ends
+    WindowModel& form = program_->form;
+    QTest::mouseClick(Widget(form.QuantityBox(0)), Qt::LeftButton);  // W
+    QCOMPARE(form.QuantityBox(0).Value(), std::int16_t{1});
+    QTest::mouseClick(Widget(form.startButton), Qt::LeftButton);  // returns when the ride ends
     QTest::qWait(100);
-    QCOMPARE(form.Label3.Caption(), QStringLiteral(" 20 "));
-    QCOMPARE(form.Line1.Y1(), 1580.305f);
+    QCOMPARE(form.timeDisplay.Caption(), QStringLiteral(" 20 "));
+    QCOMPARE(form.riddenLine.Y1(), 1580.305f);
 
     // From 4940 to 11191.95 twips at the level 1580.31: device x 658.7 to 1492.3, level
     // 210.7, on the grid 211; the 10 rows of the stroke lie below its pixel-centre line.

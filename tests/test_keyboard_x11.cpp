@@ -48,7 +48,7 @@ void TestKeyboardX11::initTestCase() {
     program_->window.show();
     program_->window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&program_->window));
-    QCOMPARE(QApplication::focusWidget(), Widget(program_->form.Cmdスタート));
+    QCOMPARE(QApplication::focusWidget(), Widget(program_->form.startButton));
 }
 
 QString TestKeyboardX11::FocusedName() {
@@ -69,14 +69,14 @@ QStringList TestKeyboardX11::Walk(int steps, Qt::KeyboardModifiers modifiers) {
 }
 
 void TestKeyboardX11::tabWalksTheDesignedOrder() {
-    Widget(program_->form.Cmdスタート)->setFocus();
+    Widget(program_->form.startButton)->setFocus();
     QStringList expected = kRestOrder;
     expected << kRestOrder.first();  // "次" is hidden at rest: round to the start
     QCOMPARE(Walk(static_cast<int>(kRestOrder.size())), expected);
 }
 
 void TestKeyboardX11::shiftTabWalksItBackwards() {
-    Widget(program_->form.Cmdスタート)->setFocus();
+    Widget(program_->form.startButton)->setFocus();
     QStringList expected{kRestOrder.first()};
     for (auto it = kRestOrder.crbegin(); it != kRestOrder.crend(); ++it) {
         expected << *it;
@@ -85,17 +85,17 @@ void TestKeyboardX11::shiftTabWalksItBackwards() {
 }
 
 void TestKeyboardX11::spaceTogglesTheFocusedCheckBox() {
-    Form1& form = program_->form;
-    Widget(form.Check(2))->setFocus();  // H
+    WindowModel& form = program_->form;
+    Widget(form.QuantityBox(2))->setFocus();  // H
     QTest::keyClick(Window(), Qt::Key_Space);
-    QCOMPARE(form.Check(2).Value(), std::int16_t{1});
+    QCOMPARE(form.QuantityBox(2).Value(), std::int16_t{1});
     QTest::keyClick(Window(), Qt::Key_Space);
-    QCOMPARE(form.Check(2).Value(), std::int16_t{0});
+    QCOMPARE(form.QuantityBox(2).Value(), std::int16_t{0});
 }
 
 void TestKeyboardX11::stepwiseRideTabsToNextAndSpaceAndEnterPressIt() {
-    Form1& form = program_->form;
-    auto* next = static_cast<QPushButton*>(Widget(form.Cmd次));
+    WindowModel& form = program_->form;
+    auto* next = static_cast<QPushButton*>(Widget(form.nextButton));
     QStringList walk;
     int spaces = 0;
     int enters = 0;
@@ -108,7 +108,7 @@ void TestKeyboardX11::stepwiseRideTabsToNextAndSpaceAndEnterPressIt() {
         }
         if (walk.isEmpty()) {
             // With the two start buttons disabled the walk starts at "終了" and meets "次".
-            Widget(form.Cmd終了)->setFocus();
+            Widget(form.endButton)->setFocus();
             walk = Walk(11);
         }
         next->setFocus();
@@ -117,7 +117,7 @@ void TestKeyboardX11::stepwiseRideTabsToNextAndSpaceAndEnterPressIt() {
         ++(space ? spaces : enters);
     });
     keys.start();
-    Widget(form.Cmd順次)->setFocus();
+    Widget(form.stepButton)->setFocus();
     QTest::keyClick(Window(), Qt::Key_Space);  // returns when the ride is over
     keys.stop();
 
@@ -126,30 +126,31 @@ void TestKeyboardX11::stepwiseRideTabsToNextAndSpaceAndEnterPressIt() {
     QCOMPARE(walk, expected);
     QCOMPARE(spaces, 1);
     QCOMPARE(enters, 18);  // 19 presses move the ride through its 20 seconds
-    QCOMPARE(form.Label3.Caption(), QStringLiteral(" 20 "));
+    QCOMPARE(form.timeDisplay.Caption(), QStringLiteral(" 20 "));
     QVERIFY(!next->isVisible());
-    QCOMPARE(QAccessible::queryAccessibleInterface(Widget(form.Cmd順次))->text(QAccessible::Name),
-             QStringLiteral("１秒毎　もう１度"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(Widget(form.stepButton))->text(QAccessible::Name),
+        QStringLiteral("１秒毎　もう１度"));
 }
 
 void TestKeyboardX11::enterAndSpacePressTheStartButton() {
-    Form1& form = program_->form;
-    QWidget* start = Widget(form.Cmdスタート);
+    WindowModel& form = program_->form;
+    QWidget* start = Widget(form.startButton);
     QAccessibleInterface* startAccessible = QAccessible::queryAccessibleInterface(start);
     // After the stepwise ride: the first press resets, the second rides, the third resets.
     start->setFocus();
     QTest::keyClick(Window(), Qt::Key_Return);
     QCOMPARE(startAccessible->text(QAccessible::Name), QStringLiteral("スタート"));
-    QCOMPARE(form.Label3.Caption(), QString());
+    QCOMPARE(form.timeDisplay.Caption(), QString());
 
     QTest::keyClick(Window(), Qt::Key_Return);  // returns when the ride ends
-    QCOMPARE(form.Label3.Caption(), QStringLiteral(" 20 "));
+    QCOMPARE(form.timeDisplay.Caption(), QStringLiteral(" 20 "));
     QCOMPARE(startAccessible->text(QAccessible::Name), QStringLiteral("もう１度"));
 
     start->setFocus();
     QTest::keyClick(Window(), Qt::Key_Space);
     QCOMPARE(startAccessible->text(QAccessible::Name), QStringLiteral("スタート"));
-    QCOMPARE(form.hito.Left(), 4680.0f);
+    QCOMPARE(form.figure.Left(), 4680.0f);
 }
 
 QTEST_MAIN(TestKeyboardX11)

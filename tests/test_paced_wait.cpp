@@ -1,6 +1,6 @@
 #include "fake_platform.h"
-#include "form1.h"
 #include "paced_wait.h"
+#include "window_model.h"
 
 #include <QtTest>
 
@@ -60,7 +60,7 @@ void TestPacedWait::pauseEndsWhenTheProgramEnds() {
 }
 
 void TestPacedWait::waitForNextPumpsBeforeLooking() {
-    Form1 form;
+    WindowModel form;
     ScriptedPump pump;
     form.NextPressed = 1;  // already set when the wait begins
     WaitForNext(form, pump);
@@ -69,11 +69,11 @@ void TestPacedWait::waitForNextPumpsBeforeLooking() {
 }
 
 void TestPacedWait::waitForNextLastsUntilPressed() {
-    Form1 form;
+    WindowModel form;
     ScriptedPump pump;
     pump.onPump = [&](int n) {
         if (n == 40) {
-            Cmd次_Click(form);
+            NextButtonClick(form);
         }
     };
     WaitForNext(form, pump);
@@ -83,15 +83,15 @@ void TestPacedWait::waitForNextLastsUntilPressed() {
 }
 
 void TestPacedWait::twoPressesInOnePumpReleaseOneStep() {
-    Form1 form;
+    WindowModel form;
     ScriptedPump pump;
     pump.onPump = [&](int n) {
         if (n == 2) {
-            Cmd次_Click(form);
-            Cmd次_Click(form);
+            NextButtonClick(form);
+            NextButtonClick(form);
         }
         if (n == 9) {
-            Cmd次_Click(form);
+            NextButtonClick(form);
         }
     };
     WaitForNext(form, pump);

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "window_model.h"
 
 #include <QtTest>
 
@@ -7,22 +7,22 @@ namespace {
 const QStringList kCaptions = {"W", "-W", "H", "-H", "L", "-L"};
 
 // What the learner does: a click flips the box, then its click handler runs.
-void Toggle(Form1& form, std::int16_t index) {
-    Control& box = form.Check(index);
+void Toggle(WindowModel& form, std::int16_t index) {
+    Control& box = form.QuantityBox(index);
     box.SetValue(box.Value() == 1 ? 0 : 1);
 }
 
-QString Checked(Form1& form) {
+QString Checked(WindowModel& form) {
     QStringList checked;
     for (std::int16_t i = 0; i < 6; ++i) {
-        if (form.Check(i).Value() == 1) {
+        if (form.QuantityBox(i).Value() == 1) {
             checked << kCaptions[i];
         }
     }
     return checked.isEmpty() ? QStringLiteral("none") : checked.join(", ");
 }
 
-void Select(Form1& form, const QString& selection) {
+void Select(WindowModel& form, const QString& selection) {
     if (selection == QLatin1String("none")) {
         return;
     }
@@ -71,7 +71,7 @@ void TestQuantitySelector::outcomeOfEveryToggle() {
     QFETCH(QString, before);
     QFETCH(int, toggled);
     QFETCH(QString, after);
-    Form1 form;
+    WindowModel form;
     Select(form, before);
     QCOMPARE(Checked(form), before);
     Toggle(form, static_cast<std::int16_t>(toggled));
@@ -79,24 +79,24 @@ void TestQuantitySelector::outcomeOfEveryToggle() {
 }
 
 void TestQuantitySelector::numbersSwitchIsIndependent() {
-    Form1 form;
+    WindowModel form;
     Select(form, "W, -W");
-    form.Check1.SetValue(1);
+    form.numbersSwitch.SetValue(1);
     QCOMPARE(Checked(form), QStringLiteral("W, -W"));
     Toggle(form, 4);  // clears every pair, never the numbers switch
     QCOMPARE(Checked(form), QStringLiteral("none"));
-    QCOMPARE(form.Check1.Value(), std::int16_t{1});
-    form.Check1.SetValue(0);
+    QCOMPARE(form.numbersSwitch.Value(), std::int16_t{1});
+    form.numbersSwitch.SetValue(0);
     Toggle(form, 2);
     QCOMPARE(Checked(form), QStringLiteral("H"));
-    QCOMPARE(form.Check1.Value(), std::int16_t{0});
+    QCOMPARE(form.numbersSwitch.Value(), std::int16_t{0});
 }
 
 void TestQuantitySelector::writeThatChangesNothingIsSilent() {
     // Clearing boxes that are clear must not re-enter the handler without end.
-    Form1 form;
+    WindowModel form;
     for (std::int16_t i = 0; i < 6; ++i) {
-        form.Check(i).SetValue(0);
+        form.QuantityBox(i).SetValue(0);
     }
     QCOMPARE(Checked(form), QStringLiteral("none"));
 }

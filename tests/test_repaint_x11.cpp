@@ -92,11 +92,11 @@ void TestRepaintX11::everyFrameAsIfPaintedWhole() {
     program->window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&program->window));
     QTest::qWait(100);
-    Form1& form = program->form;
+    WindowModel& form = program->form;
     for (int box : boxes) {
-        form.Check(static_cast<std::int16_t>(box)).SetValue(1);
+        form.QuantityBox(static_cast<std::int16_t>(box)).SetValue(1);
     }
-    form.Check1.SetValue(numbers ? 1 : 0);
+    form.numbersSwitch.SetValue(numbers ? 1 : 0);
     // At twice the pixels every fourth frame is read back, to keep the test short: a
     // pixel that a frame fails to repaint stays wrong until something paints there.
     const int stride = program->window.devicePixelRatioF() > 1 ? 4 : 1;

@@ -1,8 +1,8 @@
 #include "continuous_ride.h"
 #include "fake_platform.h"
-#include "form1.h"
 #include "paced_wait.h"
 #include "stepwise_ride.h"
+#include "window_model.h"
 
 #include <QtTest>
 
@@ -12,8 +12,8 @@
 namespace {
 
 // The window's model as the program starts it: the load handler has run.
-struct LoadedForm : Form1 {
-    LoadedForm() { Form_Load(); }
+struct LoadedForm : WindowModel {
+    LoadedForm() { Load(); }
 };
 
 // What the learner sees after each frame, taken when the ride pumps events.
@@ -23,70 +23,72 @@ struct Seen {
     QString text1, text2;
 };
 
-void CheckBoxes(Form1& form, std::initializer_list<std::int16_t> boxes, bool numbers) {
+void CheckBoxes(WindowModel& form, std::initializer_list<std::int16_t> boxes, bool numbers) {
     for (std::int16_t box : boxes) {
-        form.Check(box).SetValue(1);
+        form.QuantityBox(box).SetValue(1);
     }
-    form.Check1.SetValue(numbers ? 1 : 0);
+    form.numbersSwitch.SetValue(numbers ? 1 : 0);
 }
 
-Seen Look(Form1& form) {
-    return {form.Label3.Caption(), form.hito.Left(), form.hito.Top(), form.Text1.Text(),
-            form.Text2.Text()};
+Seen Look(WindowModel& form) {
+    return {form.timeDisplay.Caption(), form.figure.Left(), form.figure.Top(),
+            form.riddenBox.Text(), form.remainingBox.Text()};
 }
 
 // Rides continuously with a counter that reaches 10 ms at every pump.
-std::vector<Seen> RideContinuously(Form1& form, ScriptedPump& pump) {
+std::vector<Seen> RideContinuously(WindowModel& form, ScriptedPump& pump) {
     SteppingCounter counter(0, 10);
     std::vector<Seen> seen;
     pump.onPump = [&](int) {
-        QVERIFY(!form.Cmdスタート.Enabled() && !form.Cmd順次.Enabled());
-        QVERIFY(!form.Cmd次.Visible());
+        QVERIFY(!form.startButton.Enabled() && !form.stepButton.Enabled());
+        QVERIFY(!form.nextButton.Visible());
         seen.push_back(Look(form));
     };
-    Cmdスタート_Click(form, pump, counter);
+    StartButtonClick(form, pump, counter);
     return seen;
 }
 
 // Rides stepwise, pressing "次" at the first pump of every wait.
-std::vector<Seen> RideStepwise(Form1& form, ScriptedPump& pump) {
+std::vector<Seen> RideStepwise(WindowModel& form, ScriptedPump& pump) {
     std::vector<Seen> seen;
     pump.onPump = [&](int) {
-        QVERIFY(form.Cmd次.Visible() && form.Cmd次.Enabled());
-        QVERIFY(!form.Cmdスタート.Enabled() && !form.Cmd順次.Enabled());
+        QVERIFY(form.nextButton.Visible() && form.nextButton.Enabled());
+        QVERIFY(!form.startButton.Enabled() && !form.stepButton.Enabled());
         seen.push_back(Look(form));
-        Cmd次_Click(form);
+        NextButtonClick(form);
     };
-    Cmd順次_Click(form, pump);
+    StepButtonClick(form, pump);
     seen.push_back(Look(form));  // the last step waits for nothing
     return seen;
 }
 
-void VerifyRestPose(Form1& form) {
-    QCOMPARE(form.hito.Left(), 4680.0f);
-    QCOMPARE(form.hito.Top(), 2650.0f);
-    const QList<float> lines = {form.Line1.X1(), form.Line1.Y1(), form.Line1.X2(), form.Line1.Y2(),
-                                form.Line2.X1(), form.Line2.Y1(), form.Line2.X2(), form.Line2.Y2(),
-                                form.Line3.X1(), form.Line3.Y1(), form.Line3.X2(), form.Line3.Y2()};
+void VerifyRestPose(WindowModel& form) {
+    QCOMPARE(form.figure.Left(), 4680.0f);
+    QCOMPARE(form.figure.Top(), 2650.0f);
+    const QList<float> lines = {
+        form.riddenLine.X1(),    form.riddenLine.Y1(),    form.riddenLine.X2(),
+        form.riddenLine.Y2(),    form.remainingLine.X1(), form.remainingLine.Y1(),
+        form.remainingLine.X2(), form.remainingLine.Y2(), form.referenceLine.X1(),
+        form.referenceLine.Y1(), form.referenceLine.X2(), form.referenceLine.Y2()};
     QCOMPARE(lines, (QList<float>{2040, 4800, 2880, 4800, 2040, 5040, 2880, 5040, 2040, 5280, 2880,
                                   5280}));
-    QCOMPARE(form.Text1.Left(), 3120.0f);
-    QCOMPARE(form.Text1.Top(), 4920.0f);
-    QCOMPARE(form.Text2.Left(), 4080.0f);
-    QCOMPARE(form.Text2.Top(), 4920.0f);
-    QCOMPARE(form.Text1.Text(), QStringLiteral("数１"));
-    QCOMPARE(form.Text2.Text(), QStringLiteral("数２"));
-    QVERIFY(form.Label3.Caption().isEmpty());
-    QCOMPARE(form.Cmdスタート.Caption(), QStringLiteral("スタート"));
-    QCOMPARE(form.Cmd順次.Caption(), QStringLiteral("１秒毎スタート"));
+    QCOMPARE(form.riddenBox.Left(), 3120.0f);
+    QCOMPARE(form.riddenBox.Top(), 4920.0f);
+    QCOMPARE(form.remainingBox.Left(), 4080.0f);
+    QCOMPARE(form.remainingBox.Top(), 4920.0f);
+    QCOMPARE(form.riddenBox.Text(), QStringLiteral("数１"));
+    QCOMPARE(form.remainingBox.Text(), QStringLiteral("数２"));
+    QVERIFY(form.timeDisplay.Caption().isEmpty());
+    QCOMPARE(form.startButton.Caption(), QStringLiteral("スタート"));
+    QCOMPARE(form.stepButton.Caption(), QStringLiteral("１秒毎スタート"));
 }
 
-void VerifyFinished(Form1& form) {
-    QCOMPARE(form.Cmdスタート.Caption(), QStringLiteral("もう１度"));
-    QCOMPARE(form.Cmd順次.Caption(), QStringLiteral("１秒毎　もう１度"));
-    QVERIFY(form.Cmdスタート.Enabled() && form.Cmd順次.Enabled());
-    QVERIFY(!form.Cmd次.Visible());
-    QCOMPARE(form.Label3.Caption(), QStringLiteral(" 20 "));
+void VerifyFinished(WindowModel& form) {
+    QCOMPARE(form.startButton.Caption(), QStringLiteral("もう１度"));
+    QCOMPARE(form.stepButton.Caption(), QStringLiteral("１秒毎　もう１度"));
+    QVERIFY(form.startButton.Enabled() && form.stepButton.Enabled());
+    QVERIFY(!form.nextButton.Visible());
+    QCOMPARE(form.timeDisplay.Caption(), QStringLiteral(" 20 "));
 }
 
 }  // namespace
@@ -203,11 +205,11 @@ void TestRides::continuousEndsWithoutItsLastPause() {
         const std::vector<Seen> seen = RideContinuously(form, pump);
         const bool endTest = box == 1 || box == 5;
         QCOMPARE(seen.size(), std::size_t{endTest ? 577u : 578u});
-        QCOMPARE(form.hito.Left(), 10450.0f);
-        QCOMPARE(form.hito.Top(), 29.0f);
+        QCOMPARE(form.figure.Left(), 10450.0f);
+        QCOMPARE(form.figure.Top(), 29.0f);
         if (endTest) {
-            QCOMPARE(form.Line2.X2(), 3240.0f);
-            QCOMPARE(form.Text2.Text(), QStringLiteral("0"));
+            QCOMPARE(form.remainingLine.X2(), 3240.0f);
+            QCOMPARE(form.remainingBox.Text(), QStringLiteral("0"));
         }
         VerifyFinished(form);
     }
@@ -249,7 +251,7 @@ void TestRides::stepTable() {
         QCOMPARE(s.top, static_cast<float>(top));
         shown << s.text1 << s.text2;
         VerifyFinished(form);
-        QCOMPARE(form.hito.Left(), 10440.0f);
+        QCOMPARE(form.figure.Left(), 10440.0f);
         QCOMPARE(form.NextPressed, std::int16_t{0});
     }
     QCOMPARE(shown, numbers);
@@ -264,12 +266,12 @@ void TestRides::toggleRidesResetsAndRidesAgain() {
 
     // The press after a ride only resets, whichever button it is.
     const int pumpsBefore = pump.pumps;
-    Cmd順次_Click(form, pump);
+    StepButtonClick(form, pump);
     QCOMPARE(pump.pumps, pumpsBefore);
     VerifyRestPose(form);
-    QVERIFY(!form.Cmd次.Visible());
-    QCOMPARE(form.Check(4).Value(), std::int16_t{1});  // the selection survives
-    QCOMPARE(form.Check1.Value(), std::int16_t{1});
+    QVERIFY(!form.nextButton.Visible());
+    QCOMPARE(form.QuantityBox(4).Value(), std::int16_t{1});  // the selection survives
+    QCOMPARE(form.numbersSwitch.Value(), std::int16_t{1});
 
     // The next press rides again: a stepwise ride this time.
     const std::vector<Seen> steps = RideStepwise(form, pump);
@@ -278,17 +280,17 @@ void TestRides::toggleRidesResetsAndRidesAgain() {
     VerifyFinished(form);
 
     SteppingCounter counter;
-    Cmdスタート_Click(form, pump, counter);
+    StartButtonClick(form, pump, counter);
     VerifyRestPose(form);
-    QVERIFY(form.Cmdスタート.Enabled() && form.Cmd順次.Enabled());
+    QVERIFY(form.startButton.Enabled() && form.stepButton.Enabled());
 }
 
 void TestRides::resetFromStepwiseClearsNextPressed() {
     LoadedForm form;
-    form.hito.SetLeft(4681);  // away from rest: the press resets
+    form.figure.SetLeft(4681);  // away from rest: the press resets
     form.NextPressed = 1;
     ScriptedPump pump;
-    Cmd順次_Click(form, pump);
+    StepButtonClick(form, pump);
     QCOMPARE(form.NextPressed, std::int16_t{0});
     QCOMPARE(pump.pumps, 0);
     VerifyRestPose(form);
@@ -310,17 +312,17 @@ void TestRides::endingMidRideDrawsNothingMore() {
     pump.onPump = [&](int n) {
         if (n == 5) {
             pump.ended = true;  // "終了" pressed, or the window closed
-            leftAtEnd = form.hito.Left();
+            leftAtEnd = form.figure.Left();
         }
     };
     if (stepwise) {
-        Cmd順次_Click(form, pump);
+        StepButtonClick(form, pump);
     } else {
-        Cmdスタート_Click(form, pump, counter);
+        StartButtonClick(form, pump, counter);
     }
     QCOMPARE(pump.pumps, 5);
-    QCOMPARE(form.hito.Left(), leftAtEnd);
-    QVERIFY(!form.Cmdスタート.Enabled());  // the ride never finishes
+    QCOMPARE(form.figure.Left(), leftAtEnd);
+    QVERIFY(!form.startButton.Enabled());  // the ride never finishes
 }
 
 QTEST_GUILESS_MAIN(TestRides)

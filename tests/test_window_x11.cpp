@@ -47,8 +47,8 @@ void TestWindowX11::shownAsDesigned() {
     LessonWindow& w = program_->window;
     QCOMPARE(w.windowTitle(), QStringLiteral("４.比例と反比例(Tevlar)"));
     QCOMPARE(w.size(), QSize(851, 364));
-    QVERIFY(!Widget(program_->form.Cmd次)->isVisible());
-    QCOMPARE(w.focusWidget(), Widget(program_->form.Cmdスタート));
+    QVERIFY(!Widget(program_->form.nextButton)->isVisible());
+    QCOMPARE(w.focusWidget(), Widget(program_->form.startButton));
 }
 
 void TestWindowX11::restColours_data() {
@@ -86,54 +86,54 @@ void TestWindowX11::figureAtRest() {
 }
 
 void TestWindowX11::japaneseFace() {
-    const QString family = QFontInfo(Widget(program_->form.Cmdスタート)->font()).family();
+    const QString family = QFontInfo(Widget(program_->form.startButton)->font()).family();
     QVERIFY2(family == QLatin1String("IPAPGothic") || family == QLatin1String("Noto Sans CJK JP"),
              qPrintable("no Japanese gothic face found, got " + family +
                         " (install fonts-ipafont-gothic)"));
-    QCOMPARE(QFontInfo(Widget(program_->form.Cmdスタート)->font()).pixelSize(), 19);
-    QVERIFY(QFontMetrics(Widget(program_->form.Cmd順次)->font())
+    QCOMPARE(QFontInfo(Widget(program_->form.startButton)->font()).pixelSize(), 19);
+    QVERIFY(QFontMetrics(Widget(program_->form.stepButton)->font())
                 .inFontUcs4(QStringLiteral("秒").toUcs4().front()));
 }
 
 void TestWindowX11::numberBoxRefusesAFifthCharacter() {
-    auto* box = static_cast<QLineEdit*>(Widget(program_->form.Text1));
+    auto* box = static_cast<QLineEdit*>(Widget(program_->form.riddenBox));
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("12345"));
     QCOMPARE(box->text(), QStringLiteral("1234"));
-    QCOMPARE(program_->form.Text1.Text(), QStringLiteral("1234"));
+    QCOMPARE(program_->form.riddenBox.Text(), QStringLiteral("1234"));
 }
 
 void TestWindowX11::numberBoxCutsAPaste() {
-    auto* box = static_cast<QLineEdit*>(Widget(program_->form.Text2));
+    auto* box = static_cast<QLineEdit*>(Widget(program_->form.remainingBox));
     QApplication::clipboard()->setText(QStringLiteral("987654321"));
     box->setFocus();
     box->selectAll();
     box->paste();
     QCOMPARE(box->text(), QStringLiteral("9876"));
-    QCOMPARE(program_->form.Text2.Text(), QStringLiteral("9876"));
+    QCOMPARE(program_->form.remainingBox.Text(), QStringLiteral("9876"));
 }
 
 void TestWindowX11::continuousRideEndsOnTheTriangle() {
-    Form1& form = program_->form;
-    QTest::mouseClick(Widget(form.Check(0)), Qt::LeftButton);
-    QTest::mouseClick(Widget(form.Check1), Qt::LeftButton);
-    QCOMPARE(form.Check(0).Value(), std::int16_t{1});
-    QCOMPARE(form.Check1.Value(), std::int16_t{1});
+    WindowModel& form = program_->form;
+    QTest::mouseClick(Widget(form.QuantityBox(0)), Qt::LeftButton);
+    QTest::mouseClick(Widget(form.numbersSwitch), Qt::LeftButton);
+    QCOMPARE(form.QuantityBox(0).Value(), std::int16_t{1});
+    QCOMPARE(form.numbersSwitch.Value(), std::int16_t{1});
 
     QElapsedTimer ride;
     ride.start();
-    QTest::mouseClick(Widget(form.Cmdスタート), Qt::LeftButton);  // returns when the ride ends
+    QTest::mouseClick(Widget(form.startButton), Qt::LeftButton);  // returns when the ride ends
     qInfo("continuous ride took %lld ms of wall time (578 pauses of 10 ms: 5780 ms)",
           static_cast<long long>(ride.elapsed()));
     QTest::qWait(100);
 
-    QCOMPARE(form.Label3.Caption(), QStringLiteral(" 20 "));
-    QCOMPARE(form.Text1.Text(), QStringLiteral("800"));
-    QCOMPARE(static_cast<QPushButton*>(Widget(form.Cmdスタート))->text(),
+    QCOMPARE(form.timeDisplay.Caption(), QStringLiteral(" 20 "));
+    QCOMPARE(form.riddenBox.Text(), QStringLiteral("800"));
+    QCOMPARE(static_cast<QPushButton*>(Widget(form.startButton))->text(),
              QStringLiteral("もう１度"));
     const QImage shot = GrabShown(program_->window);
-    // Line1 from 4940 to 11191.95 at the level 1580.31: pixels 329 to 746 on row 105.
+    // riddenLine from 4940 to 11191.95 at the level 1580.31: pixels 329 to 746 on row 105.
     for (int x : {335, 420, 500, 600, 700, 740}) {
         QVERIFY2(LooksLike(shot.pixelColor(x, 105), QColor(255, 0, 255)),
                  qPrintable(QString("x %1: %2").arg(x).arg(Describe(shot.pixelColor(x, 105)))));
@@ -141,7 +141,7 @@ void TestWindowX11::continuousRideEndsOnTheTriangle() {
     // The pale red box at Left 7852.23, Top 1580.31: from pixel (523, 105), 57 by 25.
     QVERIFY2(LooksLike(shot.pixelColor(527, 126), QColor(255, 192, 192)),
              qPrintable(Describe(shot.pixelColor(527, 126))));
-    QCOMPARE(Widget(form.Text1)->geometry(), QRect(523, 105, 57, 25));
+    QCOMPARE(Widget(form.riddenBox)->geometry(), QRect(523, 105, 57, 25));
 }
 
 void TestWindowX11::keysDuringARideNeverEndTheLesson_data() {
@@ -155,12 +155,12 @@ void TestWindowX11::keysDuringARideNeverEndTheLesson_data() {
 // press "次".
 void TestWindowX11::keysDuringARideNeverEndTheLesson() {
     QFETCH(bool, stepwise);
-    Form1& form = program_->form;
+    WindowModel& form = program_->form;
     LessonWindow& window = program_->window;
-    if (form.hito.Left() != 4680.0f) {
-        QTest::mouseClick(Widget(form.Cmdスタート), Qt::LeftButton);  // reset after a ride
+    if (form.figure.Left() != 4680.0f) {
+        QTest::mouseClick(Widget(form.startButton), Qt::LeftButton);  // reset after a ride
     }
-    QWidget* start = Widget(stepwise ? form.Cmd順次 : form.Cmdスタート);
+    QWidget* start = Widget(stepwise ? form.stepButton : form.startButton);
     start->setFocus();
     QStringList focused;
     QTimer keys;
@@ -176,7 +176,7 @@ void TestWindowX11::keysDuringARideNeverEndTheLesson() {
 
     QVERIFY(!program_->pump.ProgramEnded());
     QVERIFY2(!focused.contains(QStringLiteral("Cmd終了")), qPrintable(focused.join(' ')));
-    QCOMPARE(form.Label3.Caption(), QStringLiteral(" 20 "));
+    QCOMPARE(form.timeDisplay.Caption(), QStringLiteral(" 20 "));
     QCOMPARE(window.focusWidget(), start);  // back on the button once it is enabled again
     if (stepwise) {
         QVERIFY2(focused.count(QStringLiteral("Cmd次")) >= 19, qPrintable(focused.join(' ')));

@@ -51,28 +51,32 @@ ControlDesign Line(const char* name, float x1, float y1, float x2, float y2, std
 
 std::vector<ControlDesign> MakeControls() {
     return {
-        Box("Cmd次", K::Button, -1, 1800, 1560, 855, 615, "次", 15, kYellow, kLarge),
-        Box("Cmd順次", K::Button, -1, 240, 840, 2415, 615, "１秒毎スタート", 14, kYellow, kLarge),
-        Box("Check1", K::CheckBox, -1, 3120, 4560, 975, 255, "On/Off", 10, kPaleYellow, kSmall),
-        Box("Text2", K::TextBox, -1, 4080, 4920, 855, 375, "数２", 9, kPaleGreen, kLarge),
-        Box("Text1", K::TextBox, -1, 3120, 4920, 855, 375, "数１", 8, kPaleRed, kLarge),
-        Box("Check", K::CheckBox, 5, 1440, 5040, 480, 375, "-L", 7, kPaleYellow, kSmall),
-        Box("Check", K::CheckBox, 4, 1440, 4560, 495, 375, "L", 6, kPaleYellow, kSmall),
-        Box("Check", K::CheckBox, 3, 840, 5040, 615, 375, "-H", 5, kPaleYellow, kSmall),
-        Box("Check", K::CheckBox, 2, 840, 4560, 615, 375, "H", 4, kPaleYellow, kSmall),
-        Box("Check", K::CheckBox, 1, 240, 5040, 615, 375, "-W", 3, kPaleYellow, kSmall),
-        Box("Check", K::CheckBox, 0, 240, 4560, 615, 375, "W", 2, kPaleYellow, kSmall),
-        Box("Cmd終了", K::Button, -1, 240, 1560, 855, 615, "終了", 1, kLightCyan, kMedium),
-        Box("Cmdスタート", K::Button, -1, 240, 120, 2415, 615, "スタート", 0, kLightOrange, kLarge),
-        Label("Label1", 6240, 840, 255, 240, "秒", 13, kNone, kMedium, L::OpaqueFace, true, false),
-        Label("Label3", 5040, 600, 1095, 495, "", 12, kLightCyan, kHuge, L::OpaqueBordered, false,
-              true),
-        Label("Label2", 4800, 240, 705, 285, "時 間", 11, kNone, kLarge, L::Transparent, true,
+        Box(kNextButtonName, K::Button, -1, 1800, 1560, 855, 615, "次", 15, kYellow, kLarge),
+        Box(kStepButtonName, K::Button, -1, 240, 840, 2415, 615, "１秒毎スタート", 14, kYellow,
+            kLarge),
+        Box(kNumbersSwitchName, K::CheckBox, -1, 3120, 4560, 975, 255, "On/Off", 10, kPaleYellow,
+            kSmall),
+        Box(kRemainingBoxName, K::TextBox, -1, 4080, 4920, 855, 375, "数２", 9, kPaleGreen, kLarge),
+        Box(kRiddenBoxName, K::TextBox, -1, 3120, 4920, 855, 375, "数１", 8, kPaleRed, kLarge),
+        Box(kQuantityBoxesName, K::CheckBox, 5, 1440, 5040, 480, 375, "-L", 7, kPaleYellow, kSmall),
+        Box(kQuantityBoxesName, K::CheckBox, 4, 1440, 4560, 495, 375, "L", 6, kPaleYellow, kSmall),
+        Box(kQuantityBoxesName, K::CheckBox, 3, 840, 5040, 615, 375, "-H", 5, kPaleYellow, kSmall),
+        Box(kQuantityBoxesName, K::CheckBox, 2, 840, 4560, 615, 375, "H", 4, kPaleYellow, kSmall),
+        Box(kQuantityBoxesName, K::CheckBox, 1, 240, 5040, 615, 375, "-W", 3, kPaleYellow, kSmall),
+        Box(kQuantityBoxesName, K::CheckBox, 0, 240, 4560, 615, 375, "W", 2, kPaleYellow, kSmall),
+        Box(kEndButtonName, K::Button, -1, 240, 1560, 855, 615, "終了", 1, kLightCyan, kMedium),
+        Box(kStartButtonName, K::Button, -1, 240, 120, 2415, 615, "スタート", 0, kLightOrange,
+            kLarge),
+        Label(kSecondsLabelName, 6240, 840, 255, 240, "秒", 13, kNone, kMedium, L::OpaqueFace, true,
               false),
-        Line("Line3", 2040, 5280, 2880, 5280, kCyan),
-        Line("Line2", 2040, 5040, 2880, 5040, kGreen),
-        Line("Line1", 2040, 4800, 2880, 4800, kMagenta),
-        Box("hito", K::Image, -1, 4680, 2650, 570, 960, "", -1, kNone, kNoFont),
+        Label(kTimeDisplayName, 5040, 600, 1095, 495, "", 12, kLightCyan, kHuge, L::OpaqueBordered,
+              false, true),
+        Label(kTimeHeadingName, 4800, 240, 705, 285, "時 間", 11, kNone, kLarge, L::Transparent,
+              true, false),
+        Line(kReferenceLineName, 2040, 5280, 2880, 5280, kCyan),
+        Line(kRemainingLineName, 2040, 5040, 2880, 5040, kGreen),
+        Line(kRiddenLineName, 2040, 4800, 2880, 4800, kMagenta),
+        Box(kFigureName, K::Image, -1, 4680, 2650, 570, 960, "", -1, kNone, kNoFont),
     };
 }
 
@@ -139,9 +143,18 @@ std::vector<const ControlDesign*> TabOrder() {
     return order;
 }
 
-QColor StoredColour(std::int64_t bgr) {
-    const auto channel = [bgr](int shift) { return static_cast<int>((bgr >> shift) & 0xFF); };
-    return QColor(channel(0), channel(8), channel(16));
+Rgb StoredColour(std::int64_t bgr) {
+    const auto channel = [bgr](int shift) {
+        return static_cast<std::uint8_t>((bgr >> shift) & 0xFF);
+    };
+    return Rgb{channel(0), channel(8), channel(16)};
+}
+
+QString ObjectName(const ControlDesign& design) {
+    const QString name = QString::fromUtf8(design.name);
+    return design.index >= 0
+               ? name + QLatin1Char('(') + QString::number(design.index) + QLatin1Char(')')
+               : name;
 }
 
 }  // namespace window_description

@@ -1,20 +1,20 @@
 #include "quantity_selector.h"
 
-#include "form1.h"
+#include "window_model.h"
 
 #include <initializer_list>
 
 namespace {
 
-void Clear(Form1& form, std::initializer_list<std::int16_t> boxes) {
+void Clear(WindowModel& form, std::initializer_list<std::int16_t> boxes) {
     for (std::int16_t box : boxes) {
-        form.Check(box).SetValue(0);
+        form.QuantityBox(box).SetValue(0);
     }
 }
 
 }  // namespace
 
-void Check_Click(Form1& form, std::int16_t index) {
+void QuantityBoxClick(WindowModel& form, std::int16_t index) {
     // Three separate tests on the index, each clearing the other two pairs in this order;
     // the toggled box's own value is never looked at.
     if (index == 0 || index == 1) {

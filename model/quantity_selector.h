@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-class Form1;
+class WindowModel;
 
 // Click handler of the Check array: a toggle of one pair's box clears the other two
 // pairs. Clearing a checked box runs that box's handler nested inside the write.
-void Check_Click(Form1& form, std::int16_t index);
+void QuantityBoxClick(WindowModel& form, std::int16_t index);

@@ -2,8 +2,6 @@
 
 #include "control.h"
 
-#include <QColor>
-
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +33,24 @@ struct ControlDesign {
 
 namespace window_description {
 
+// Each control's object name, as the window was designed: how a reader of the design
+// table, an accessibility tool or a test finds the control.
+inline constexpr char kNextButtonName[] = "Cmd次";
+inline constexpr char kStepButtonName[] = "Cmd順次";
+inline constexpr char kNumbersSwitchName[] = "Check1";
+inline constexpr char kRemainingBoxName[] = "Text2";
+inline constexpr char kRiddenBoxName[] = "Text1";
+inline constexpr char kQuantityBoxesName[] = "Check";  // a control array, index 0 to 5
+inline constexpr char kEndButtonName[] = "Cmd終了";
+inline constexpr char kStartButtonName[] = "Cmdスタート";
+inline constexpr char kSecondsLabelName[] = "Label1";
+inline constexpr char kTimeDisplayName[] = "Label3";
+inline constexpr char kTimeHeadingName[] = "Label2";
+inline constexpr char kReferenceLineName[] = "Line3";
+inline constexpr char kRemainingLineName[] = "Line2";
+inline constexpr char kRiddenLineName[] = "Line1";
+inline constexpr char kFigureName[] = "hito";
+
 // The window itself: its caption, client size and designed place on the screen.
 const ControlDesign& Form();
 
@@ -57,8 +73,20 @@ std::vector<const ControlDesign*> TabOrder();
 // The window's title, set by the load handler.
 extern const char* const kTitle;
 
+// A colour as red, green and blue bytes.
+struct Rgb {
+    std::uint8_t red, green, blue;
+    bool operator==(const Rgb& o) const {
+        return red == o.red && green == o.green && blue == o.blue;
+    }
+};
+
 // A stored &H00BBGGRR& colour as RGB.
-QColor StoredColour(std::int64_t bgr);
+Rgb StoredColour(std::int64_t bgr);
+
+// The object name of a designed control; an element of a control array is named with
+// its index, "Check(1)", apart from the single control "Check1".
+QString ObjectName(const ControlDesign& design);
 
 bool IsWindowed(ControlKind kind);
 
