@@ -119,7 +119,7 @@ show_log_tail() {
 
 # What apt said it would fetch ("Need to get 123 MB of archives."), summed over its runs.
 downloaded() {
-    grep -o 'Need to get [0-9.,]* [kMG]B' "$1" | awk '
+    { grep -o 'Need to get [0-9.,]* [kMG]B' "$1" || true; } | awk '
         { n = $4; gsub(",", "", n); u = $5
           total += n * (u == "kB" ? 0.001 : u == "GB" ? 1000 : 1) }
         END { if (NR) printf "apt downloaded %.0f MB", total }'
