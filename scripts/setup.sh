@@ -25,7 +25,8 @@ ESCALATOR_BUILD_PACKAGES=(
 
 # Additionally for the tests, the benchmarks, scripts/screenshot.sh and the picture
 # program in assets/ (it writes its JPEGs through libjpeg at full colour resolution); the
-# next four check the install tree and build the .deb (CPack needs dpkg-shlibdeps and file);
+# next five check the install tree and build and check the .deb (CPack needs dpkg-shlibdeps
+# and file; lintian is Debian's own check of a package);
 # dbus and at-spi2-core give test_atspi_x11 the bus a screen reader reads the window over.
 ESCALATOR_TEST_PACKAGES=(
     xvfb
@@ -42,6 +43,7 @@ ESCALATOR_TEST_PACKAGES=(
     appstream
     dpkg-dev
     file
+    lintian
     dbus
     at-spi2-core
 )
