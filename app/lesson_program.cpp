@@ -1,6 +1,7 @@
 #include "lesson_program.h"
 
 #include "lesson_fonts.h"
+#include "window_icon.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -12,4 +13,5 @@ LessonProgram::LessonProgram() : window(form, pump, counter) {
 void PrepareApplication() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallJapaneseFace();
+    QApplication::setWindowIcon(LessonWindowIcon());
 }

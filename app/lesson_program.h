@@ -16,5 +16,6 @@ struct LessonProgram {
     LessonWindow window;
 };
 
-// Application-wide set-up, once before the first window: style and Japanese face.
+// Application-wide set-up, once before the first window: style, Japanese face and the
+// windows' icon.
 void PrepareApplication();

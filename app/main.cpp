@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "display_check.h"
 #include "image_transfer.h"
 #include "lesson_program.h"
@@ -7,6 +8,11 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    // --help and --version answer without a display; Qt's own options are left for Qt.
+    const CommandLineRequest request = ReadCommandLine(argc, argv);
+    if (!request.showWindow) {
+        return request.exitStatus;
+    }
     const std::string missing = MissingDisplay(argc, argv);
     if (!missing.empty()) {
         std::fprintf(stderr, "%s\n", missing.c_str());

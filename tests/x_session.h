@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 struct _XDisplay;
 
@@ -43,6 +44,10 @@ class XSession {
 
     // The whole window as the server shows it.
     QImage Grab(Window window);
+
+    // A property of the window made of 32-bit items (such as _NET_WM_ICON), empty when the
+    // window has none.
+    std::vector<std::uint32_t> CardinalProperty(Window window, const char* name);
 
     void Sync();
 
