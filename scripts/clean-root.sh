@@ -8,6 +8,8 @@
 #   ./test.sh   everything, with the Xvfb that test.sh starts for itself
 # and prints one line per command: passed or failed, and its time.
 #   scripts/clean-root.sh        as root; installs mmdebstrap and the X tools if missing
+# Exit status: 0 when every command passed, 1 when one failed, 3 when no clean root could be
+# made here at all (mmdebstrap or a mount refused: the machine, not the project).
 # CLEAN_ROOT_LOGS=DIR keeps every command's output in DIR; otherwise a failed command's
 # last lines are printed. Whatever happens, the script ends the processes it started (by
 # their ids), unmounts what it mounted and removes the root.
@@ -151,15 +153,19 @@ if mmdebstrap --variant=apt "$SUITE" "$root" \
 else
     report "mmdebstrap --variant=apt $SUITE" failed $((SECONDS - start))
     show_log_tail "$logs/mmdebstrap.log"
-    exit 1
+    exit 3
 fi
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
-mount_in_root /proc -t proc proc
-mount_in_root /sys -t sysfs sysfs
-mount_in_root /dev --bind /dev
-mount_in_root /dev/pts --bind /dev/pts
-mount_in_root /dev/shm -t tmpfs -o mode=1777 tmpfs
-mount_in_root /tmp/.X11-unix --bind /tmp/.X11-unix
+mkdir -p /tmp/.X11-unix
+if ! { mount_in_root /proc -t proc proc &&
+    mount_in_root /sys -t sysfs sysfs &&
+    mount_in_root /dev --bind /dev &&
+    mount_in_root /dev/pts --bind /dev/pts &&
+    mount_in_root /dev/shm -t tmpfs -o mode=1777 tmpfs &&
+    mount_in_root /tmp/.X11-unix --bind /tmp/.X11-unix; }; then
+    say "this machine does not allow the mounts a clean root needs"
+    exit 3
+fi
 
 git clone --quiet --no-checkout . "$root/root/escalator"
 git -C "$root/root/escalator" checkout --quiet -b clean-root "$(git rev-parse HEAD)"
