@@ -6,6 +6,7 @@
 #include "focus_keeper.h"
 #include "lesson_fonts.h"
 #include "line_layer.h"
+#include "line_reach.h"
 #include "number_box.h"
 #include "paced_wait.h"
 #include "painted_text.h"
@@ -34,61 +35,14 @@
 
 namespace {
 
-constexpr int kLinePixels = 5;
-// How far a point of a line may colour pixels round it, to the left or top and to the
-// right or bottom: half the pen, the cap and the smoothing, and on the far side the
-// pixel itself and the half-pixel shift of the drawn line.
-constexpr double kReachBefore = kLinePixels / 2 + 2;
-constexpr double kReachAfter = kReachBefore + 2;
-
 QColor Colour(const Control& control) {
     return DesignColour(control.Design().colour);
-}
-
-// The pixels a stretch of a line from a to b may touch: those of both ends, and round
-// them the reach of a point.
-QRectF StrokeReach(const QPointF& a, const QPointF& b) {
-    const QRectF ends = QRectF(a, b).normalized();
-    return ends.adjusted(-kReachBefore, -kReachBefore, kReachAfter, kReachAfter);
-}
-
-// A slanting line touches a narrow band, not the rectangle around it: the band as strips
-// of a few pixel rows, each as wide as the line's reach within those rows, so a frame
-// that moves the line repaints only along it. The strips lie on a fixed grid of rows, so
-// the bands of a line before and after a move share their rows and unite into no more
-// rectangles than the strips of one.
-QRegion StrokeBand(const QLineF& line) {
-    constexpr std::int32_t kStripRows = 12;
-    const QRect whole = StrokeReach(line.p1(), line.p2()).toAlignedRect();
-    if (whole.height() <= kStripRows || line.dy() == 0) {
-        return QRegion(whole);
-    }
-    QRegion band;
-    const std::int32_t firstRow =
-        static_cast<std::int32_t>(std::floor(double(whole.top()) / kStripRows)) * kStripRows;
-    for (std::int32_t row = firstRow; row <= whole.bottom(); row += kStripRows) {
-        const std::int32_t top = std::max(row, whole.top());
-        const std::int32_t end = std::min(row + kStripRows, whole.bottom() + 1);  // past the strip
-        // The stretch of the line whose points reach these rows, as parameters along it.
-        double t0 = (top - kReachAfter - line.y1()) / line.dy();
-        double t1 = (end + kReachBefore - line.y1()) / line.dy();
-        if (t0 > t1) {
-            std::swap(t0, t1);
-        }
-        const double xa = line.pointAt(std::clamp(t0, 0.0, 1.0)).x();
-        const double xb = line.pointAt(std::clamp(t1, 0.0, 1.0)).x();
-        const auto left = static_cast<std::int32_t>(std::floor(std::min(xa, xb) - kReachBefore));
-        const auto right = static_cast<std::int32_t>(std::ceil(std::max(xa, xb) + kReachAfter));
-        band += QRect(QPoint(std::max(left, whole.left()), top),
-                      QPoint(std::min(right, whole.right() + 1) - 1, end - 1));
-    }
-    return band;
 }
 
 }  // namespace
 
 LessonWindow::LessonWindow(WindowModel& form, QtEventPump& pump, TickCounter& counter)
-    : form_(form), pump_(pump), counter_(counter) {
+    : form_(form), pump_(pump), counter_(counter), planner_(*this) {
     // The pictures are decoded while the widgets are made and their faces loaded.
     std::future<std::pair<QImage, QImage>> decoded = std::async(std::launch::async, [] {
         return std::make_pair(QImage(QString::fromLatin1(pictures::kBackgroundPicture)),
@@ -109,8 +63,8 @@ LessonWindow::LessonWindow(WindowModel& form, QtEventPump& pump, TickCounter& co
     RecordFootprints();
     form_.SetObserver(this);
     const auto handOver = [this] {
-        if (!changed_.empty()) {
-            IssueRepaint();
+        if (planner_.HasWrites()) {
+            HandOverRepaint();
         }
     };
     handOver_.setSingleShot(true);
@@ -221,16 +175,8 @@ void LessonWindow::ControlChanged(const Control& control, Property property) {
         return;
     }
     // A graphical control: its repaint is worked out once the frame has written all of
-    // its places, from where it was last painted and where it ends up.
-    const bool mustRepaint = property == Property::Caption || property == Property::Visible;
-    const auto pending =
-        std::find_if(changed_.begin(), changed_.end(),
-                     [&control](const ChangedControl& c) { return c.control == &control; });
-    if (pending == changed_.end()) {
-        changed_.push_back(ChangedControl{&control, mustRepaint});
-    } else {
-        pending->mustRepaint = pending->mustRepaint || mustRepaint;
-    }
+    // its places.
+    planner_.Written(control, property);
     if (!handOver_.isActive()) {
         // A ride hands the frame over as it next pumps events, and stops this timer; a
         // change made outside a ride (a click's handler) is handed over when it fires. A
@@ -242,38 +188,12 @@ void LessonWindow::ControlChanged(const Control& control, Property property) {
     }
 }
 
-void LessonWindow::IssueRepaint() {
+void LessonWindow::HandOverRepaint() {
     // Asked for after the number boxes a frame moved or rewrote have asked for theirs, the
     // repaint comes in one pass of Qt's. Asked for first, Qt paints the window with the
     // boxes on it, then the boxes with the window under them once more.
     handOver_.stop();
-    QRegion region;
-    for (const ChangedControl& change : std::exchange(changed_, {})) {
-        const Control& control = *change.control;
-        // Where it was and where it is now, unless it lands on the very pixels it already
-        // covers (a move of less than a pixel).
-        QRectF& painted = painted_[&control];
-        QLineF& ends = ends_[&control];
-        const QRectF now = Covered(control);
-        const QLineF nowEnds = DrawnEnds(control);
-        if (now == painted && nowEnds == ends && !change.mustRepaint) {
-            continue;
-        }
-        if (control.Kind() == ControlKind::Line) {
-            region +=
-                nowEnds == ends ? StrokeBand(nowEnds) : StrokeBand(ends) + StrokeBand(nowEnds);
-        } else if (now.intersects(painted)) {
-            // One rectangle round both places: a small move then costs one image sent to
-            // the screen, not the three pieces of an overlapping pair.
-            region += now.united(painted).toAlignedRect();
-        } else {
-            region += painted.toAlignedRect();
-            region += now.toAlignedRect();
-        }
-        painted = now;
-        ends = nowEnds;
-    }
-    update(region);
+    update(planner_.Plan());
 }
 
 void LessonWindow::ShowProperty(const Control& control, Property property) {
@@ -316,12 +236,7 @@ void LessonWindow::ShowProperty(const Control& control, Property property) {
 
 void LessonWindow::RecordFootprints() {
     paintedRatio_ = devicePixelRatioF();
-    for (const Control& control : form_.Controls()) {
-        if (!window_description::IsWindowed(control.Kind())) {
-            painted_[&control] = Covered(control);
-            ends_[&control] = DrawnEnds(control);
-        }
-    }
+    planner_.RecordAll(form_.Controls());
 }
 
 QLineF LessonWindow::DrawnEnds(const Control& control) const {
@@ -342,10 +257,8 @@ QRectF LessonWindow::Covered(const Control& control) const {
     switch (control.Kind()) {
         case ControlKind::Image:
             return QRectF(GridPoint(control.Left(), control.Top(), dpr), QSizeF(figure_.size()));
-        case ControlKind::Line: {
-            const QLineF line = DrawnEnds(control);
-            return StrokeReach(line.p1(), line.p2());
-        }
+        case ControlKind::Line:
+            return LineRepaintArea(DrawnEnds(control));
         case ControlKind::Label: {
             if (!control.Design().autoSize) {
                 return GridRect(control.Left(), control.Top(), control.Width(), control.Height(),
@@ -368,10 +281,10 @@ void LessonWindow::paintEvent(QPaintEvent* event) {
             update();
         }
     }
-    if (!changed_.empty()) {
+    if (planner_.HasWrites()) {
         // Painted before the frame was handed over (an exposure, say): draw every control
         // where it is now, and let the hand-over repaint where it was.
-        IssueRepaint();
+        HandOverRepaint();
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -385,9 +298,9 @@ void LessonWindow::paintEvent(QPaintEvent* event) {
     painter.setClipping(false);
     for (const ControlDesign* design : window_description::PaintOrder()) {
         const Control& control = ControlOf(*design);
-        // Kept up to date by ControlChanged: measuring text anew at every paint would
-        // cost more than the frame itself.
-        const QRectF area = painted_.at(&control);
+        // Where the last hand-over took it to be: measuring text anew at every paint
+        // would cost more than the frame itself.
+        const QRectF area = planner_.Painted(control);
         if (control.Visible() && event->region().intersects(area.toAlignedRect())) {
             PaintControl(painter, event->region(), control, area);
         }
@@ -403,7 +316,8 @@ void LessonWindow::PaintControl(QPainter& painter, const QRegion& region, const 
             break;
         case ControlKind::Line:
             // Through pixel centres, so a level line covers whole pixel rows.
-            lines_[&control].Paint(painter, region, DrawnEnds(control).translated(0.5, 0.5),
+            lines_[&control].Paint(painter, region,
+                                   DrawnEnds(control).translated(kToPixelCentres, kToPixelCentres),
                                    Colour(control), kLinePixels);
             break;
         case ControlKind::Label: {
