@@ -1,11 +1,13 @@
 #include "lesson_program.h"
 
 #include "lesson_fonts.h"
+#include "lesson_handlers.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
-LessonProgram::LessonProgram() : window(form, pump, counter) {
+LessonProgram::LessonProgram() : window(form, pump) {
+    ConnectHandlers(window, form, pump, counter);
     form.Load();
 }
 

@@ -1,6 +1,5 @@
 #include "lesson_window.h"
 
-#include "continuous_ride.h"
 #include "design_colour.h"
 #include "face_button.h"
 #include "focus_keeper.h"
@@ -8,18 +7,15 @@
 #include "line_layer.h"
 #include "line_reach.h"
 #include "number_box.h"
-#include "paced_wait.h"
 #include "painted_text.h"
 #include "pictures.h"
 #include "qt_event_pump.h"
-#include "stepwise_ride.h"
 #include "twips.h"
 #include "window_description.h"
 #include "window_model.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -41,8 +37,8 @@ QColor Colour(const Control& control) {
 
 }  // namespace
 
-LessonWindow::LessonWindow(WindowModel& form, QtEventPump& pump, TickCounter& counter)
-    : form_(form), pump_(pump), counter_(counter), planner_(*this) {
+LessonWindow::LessonWindow(WindowModel& form, QtEventPump& pump)
+    : form_(form), pump_(pump), planner_(*this) {
     // The pictures are decoded while the widgets are made and their faces loaded.
     std::future<std::pair<QImage, QImage>> decoded = std::async(std::launch::async, [] {
         return std::make_pair(QImage(QString::fromLatin1(pictures::kBackgroundPicture)),
@@ -57,7 +53,6 @@ LessonWindow::LessonWindow(WindowModel& form, QtEventPump& pump, TickCounter& co
     // lays out its empty text as it is made, and would load a face nothing shows for it.
     setFont(LessonFont(design.font));
     CreateWidgets();
-    ConnectHandlers();
     ExposePaintedTexts(*this, form_.Controls());
     std::tie(background_, figure_) = decoded.get();
     RecordFootprints();
@@ -133,29 +128,6 @@ Control& LessonWindow::ControlOf(const ControlDesign& design) {
         }
     }
     throw std::logic_error(std::string("no control for ") + design.name);
-}
-
-void LessonWindow::ConnectHandlers() {
-    const auto button = [this](Control& c) { return static_cast<QPushButton*>(widgets_.at(&c)); };
-    connect(button(form_.startButton), &QPushButton::clicked, this,
-            [this] { StartButtonClick(form_, pump_, counter_); });
-    connect(button(form_.stepButton), &QPushButton::clicked, this,
-            [this] { StepButtonClick(form_, pump_); });
-    connect(button(form_.nextButton), &QPushButton::clicked, this,
-            [this] { NextButtonClick(form_); });
-    connect(button(form_.endButton), &QPushButton::clicked, this, [this] { EndButtonClick(); });
-    for (const auto& [control, widget] : widgets_) {
-        Control* model = const_cast<Control*>(control);
-        if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-            // The learner's toggle changes the value first; the model then runs the
-            // box's click handler, which may clear this very box again.
-            connect(box, &QCheckBox::clicked, this,
-                    [model](bool checked) { model->SetValue(checked ? 1 : 0); });
-        } else if (auto* edit = qobject_cast<NumberBox*>(widget)) {
-            connect(edit, &QLineEdit::textEdited, this,
-                    [model](const QString& text) { model->SetText(text); });
-        }
-    }
 }
 
 QWidget* LessonWindow::WidgetFor(const Control& control) const {
@@ -363,17 +335,13 @@ const LessonWindow::LaidOutCaption& LessonWindow::LaidOut(const Control& label) 
     return laidOut;
 }
 
-void LessonWindow::EndButtonClick() {
-    // Ends at once: a ride waiting in a pump sees it and returns without drawing more.
-    if (pump_.ProgramEnded()) {
-        return;
-    }
-    pump_.EndProgram();
-    hide();
-    QCoreApplication::exit(0);
+void LessonWindow::WhenClosed(std::function<void()> handler) {
+    closed_ = std::move(handler);
 }
 
 void LessonWindow::closeEvent(QCloseEvent* event) {
-    EndButtonClick();
+    if (closed_) {
+        closed_();
+    }
     event->accept();
 }

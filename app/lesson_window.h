@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -21,7 +22,6 @@ class FocusKeeper;
 class WindowModel;
 struct ControlDesign;
 class QtEventPump;
-class TickCounter;
 
 // The lesson window on the screen: a view of the control model. It paints the picture
 // and the graphical controls itself, shows the buttons, check boxes and number boxes as
@@ -29,8 +29,11 @@ class TickCounter;
 class LessonWindow final : public QWidget, private ControlObserver, private DrawnPlaces {
     Q_OBJECT
   public:
-    LessonWindow(WindowModel& form, QtEventPump& pump, TickCounter& counter);
+    LessonWindow(WindowModel& form, QtEventPump& pump);
     ~LessonWindow() override;
+
+    // What closing the window does.
+    void WhenClosed(std::function<void()> handler);
 
     // The widget that shows a windowed control (nullptr for a graphical one).
     QWidget* WidgetFor(const Control& control) const;
@@ -45,7 +48,6 @@ class LessonWindow final : public QWidget, private ControlObserver, private Draw
   private:
     void ControlChanged(const Control& control, Property property) override;
     void CreateWidgets();
-    void ConnectHandlers();
     void ShowProperty(const Control& control, Property property);
     void PaintControl(QPainter& painter, const QRegion& region, const Control& control,
                       const QRectF& area) const;
@@ -55,7 +57,6 @@ class LessonWindow final : public QWidget, private ControlObserver, private Draw
     void HandOverRepaint();
     QRectF Covered(const Control& control) const override;
     QLineF DrawnEnds(const Control& control) const override;
-    void EndButtonClick();
     Control& ControlOf(const ControlDesign& design);
 
     // A label's caption shaped once per change of text: shaping it at every paint would
@@ -69,7 +70,6 @@ class LessonWindow final : public QWidget, private ControlObserver, private Draw
 
     WindowModel& form_;
     QtEventPump& pump_;
-    TickCounter& counter_;
     QImage background_;
     QImage figure_;
     std::map<const Control*, QWidget*> widgets_;
@@ -79,4 +79,5 @@ class LessonWindow final : public QWidget, private ControlObserver, private Draw
     RepaintPlanner planner_;
     double paintedRatio_ = 1;  // the planner's places are on this device pixel ratio's grid
     QTimer handOver_;          // hands over what was written outside a ride
+    std::function<void()> closed_;
 };
