@@ -1,12 +1,11 @@
 #include "lesson_window.h"
 
+#include "control_widgets.h"
+#include "controls_in_order.h"
 #include "design_colour.h"
-#include "face_button.h"
-#include "focus_keeper.h"
 #include "lesson_fonts.h"
 #include "line_layer.h"
 #include "line_reach.h"
-#include "number_box.h"
 #include "painted_text.h"
 #include "pictures.h"
 #include "qt_event_pump.h"
@@ -14,7 +13,6 @@
 #include "window_description.h"
 #include "window_model.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -22,10 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <future>
-#include <stdexcept>
-#include <string>
 #include <tuple>
 #include <utility>
 
@@ -38,7 +33,10 @@ QColor Colour(const Control& control) {
 }  // namespace
 
 LessonWindow::LessonWindow(WindowModel& form, QtEventPump& pump)
-    : form_(form), pump_(pump), planner_(*this) {
+    : form_(form),
+      pump_(pump),
+      paintOrder_(ControlsInOrder(form, window_description::PaintOrder())),
+      planner_(*this) {
     // The pictures are decoded while the widgets are made and their faces loaded.
     std::future<std::pair<QImage, QImage>> decoded = std::async(std::launch::async, [] {
         return std::make_pair(QImage(QString::fromLatin1(pictures::kBackgroundPicture)),
@@ -52,7 +50,7 @@ LessonWindow::LessonWindow(WindowModel& form, QtEventPump& pump)
     // The form's own font, which the controls inherit until they get theirs: a number box
     // lays out its empty text as it is made, and would load a face nothing shows for it.
     setFont(LessonFont(design.font));
-    CreateWidgets();
+    widgets_ = std::make_unique<ControlWidgets>(*this, form_);
     ExposePaintedTexts(*this, form_.Controls());
     std::tie(background_, figure_) = decoded.get();
     RecordFootprints();
@@ -66,7 +64,7 @@ LessonWindow::LessonWindow(WindowModel& form, QtEventPump& pump)
     handOver_.setInterval(0);
     connect(&handOver_, &QTimer::timeout, this, handOver);
     pump_.BeforeEachPump(handOver);
-    widgets_.at(&form_.startButton)->setFocus();
+    WidgetFor(form_.startButton)->setFocus();
 }
 
 LessonWindow::~LessonWindow() {
@@ -74,65 +72,8 @@ LessonWindow::~LessonWindow() {
     form_.SetObserver(nullptr);
 }
 
-void LessonWindow::CreateWidgets() {
-    // Created back to front: a later sibling lies above an earlier one.
-    for (const ControlDesign* design : window_description::StackOrder()) {
-        Control* control = &ControlOf(*design);
-        const QColor colour = DesignColour(design->colour);
-        QWidget* widget = nullptr;
-        if (design->kind == ControlKind::Button) {
-            auto* button = new FaceButton(colour, this);
-            button->setText(control->Caption());
-            widget = button;
-        } else if (design->kind == ControlKind::CheckBox) {
-            auto* box = new QCheckBox(control->Caption(), this);
-            box->setAutoFillBackground(true);
-            QPalette colours = box->palette();
-            colours.setColor(QPalette::Window, colour);
-            colours.setColor(QPalette::Button, colour);  // the role a button fills with
-            box->setPalette(colours);
-            box->setChecked(control->Value() == 1);
-            widget = box;
-        } else {
-            auto* box = new NumberBox(colour, this);
-            box->ShowProgramText(control->Text());
-            widget = box;
-        }
-        widget->setObjectName(window_description::ObjectName(*design));
-        if (design->kind == ControlKind::TextBox) {
-            // Buttons and check boxes are known by their captions; a number box by its first text.
-            widget->setAccessibleName(control->Text());
-        }
-        widget->setFont(LessonFont(design->font));
-        widget->setGeometry(
-            PixelRect(control->Left(), control->Top(), control->Width(), control->Height()));
-        widget->setEnabled(control->Enabled());
-        widget->setVisible(control->Visible());
-        widgets_[control] = widget;
-    }
-    QWidget* previous = nullptr;
-    for (const ControlDesign* design : window_description::TabOrder()) {
-        QWidget* widget = widgets_.at(&ControlOf(*design));
-        if (previous != nullptr) {
-            setTabOrder(previous, widget);
-        }
-        previous = widget;
-    }
-    focus_ = std::make_unique<FocusKeeper>(*this, *widgets_.at(&form_.nextButton));
-}
-
-Control& LessonWindow::ControlOf(const ControlDesign& design) {
-    for (Control& control : form_.Controls()) {
-        if (&control.Design() == &design) {
-            return control;
-        }
-    }
-    throw std::logic_error(std::string("no control for ") + design.name);
-}
-
 QWidget* LessonWindow::WidgetFor(const Control& control) const {
-    const auto it = widgets_.find(&control);
-    return it == widgets_.end() ? nullptr : it->second;
+    return widgets_->WidgetFor(control);
 }
 
 void LessonWindow::ControlChanged(const Control& control, Property property) {
@@ -143,7 +84,7 @@ void LessonWindow::ControlChanged(const Control& control, Property property) {
         return;
     }
     if (window_description::IsWindowed(control.Kind())) {
-        ShowProperty(control, property);
+        widgets_->Show(control, property);
         return;
     }
     // A graphical control: its repaint is worked out once the frame has written all of
@@ -166,44 +107,6 @@ void LessonWindow::HandOverRepaint() {
     // boxes on it, then the boxes with the window under them once more.
     handOver_.stop();
     update(planner_.Plan());
-}
-
-void LessonWindow::ShowProperty(const Control& control, Property property) {
-    QWidget* widget = widgets_.at(&control);
-    switch (property) {
-        case Property::Left:
-        case Property::Top:
-        case Property::Width:
-        case Property::Height:
-            widget->setGeometry(
-                PixelRect(control.Left(), control.Top(), control.Width(), control.Height()));
-            break;
-        case Property::Caption:
-            static_cast<QAbstractButton*>(widget)->setText(control.Caption());
-            break;
-        case Property::Text:
-            static_cast<NumberBox*>(widget)->ShowProgramText(control.Text());
-            break;
-        case Property::Value:
-            static_cast<QCheckBox*>(widget)->setChecked(control.Value() == 1);
-            break;
-        case Property::Enabled:
-            if (!control.Enabled()) {
-                focus_->BeforeLeaving(*widget);
-            }
-            widget->setEnabled(control.Enabled());
-            focus_->AfterReturning(*widget);
-            break;
-        case Property::Visible:
-            if (!control.Visible()) {
-                focus_->BeforeLeaving(*widget);
-            }
-            widget->setVisible(control.Visible());
-            focus_->AfterReturning(*widget);
-            break;
-        default:
-            break;
-    }
 }
 
 void LessonWindow::RecordFootprints() {
@@ -268,13 +171,12 @@ void LessonWindow::paintEvent(QPaintEvent* event) {
         painter.drawImage(QPoint(0, 0), background_);
     }
     painter.setClipping(false);
-    for (const ControlDesign* design : window_description::PaintOrder()) {
-        const Control& control = ControlOf(*design);
+    for (const Control* control : paintOrder_) {
         // Where the last hand-over took it to be: measuring text anew at every paint
         // would cost more than the frame itself.
-        const QRectF area = planner_.Painted(control);
-        if (control.Visible() && event->region().intersects(area.toAlignedRect())) {
-            PaintControl(painter, event->region(), control, area);
+        const QRectF area = planner_.Painted(*control);
+        if (control->Visible() && event->region().intersects(area.toAlignedRect())) {
+            PaintControl(painter, event->region(), *control, area);
         }
     }
 }

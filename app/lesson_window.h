@@ -18,14 +18,13 @@
 #include <memory>
 #include <vector>
 
-class FocusKeeper;
+class ControlWidgets;
 class WindowModel;
-struct ControlDesign;
 class QtEventPump;
 
 // The lesson window on the screen: a view of the control model. It paints the picture
 // and the graphical controls itself, shows the buttons, check boxes and number boxes as
-// widgets, and repaints only what a write to the model changed.
+// widgets, and has Qt repaint only what its planner finds a write to the model changed.
 class LessonWindow final : public QWidget, private ControlObserver, private DrawnPlaces {
     Q_OBJECT
   public:
@@ -47,8 +46,6 @@ class LessonWindow final : public QWidget, private ControlObserver, private Draw
 
   private:
     void ControlChanged(const Control& control, Property property) override;
-    void CreateWidgets();
-    void ShowProperty(const Control& control, Property property);
     void PaintControl(QPainter& painter, const QRegion& region, const Control& control,
                       const QRectF& area) const;
     void RecordFootprints();
@@ -57,7 +54,6 @@ class LessonWindow final : public QWidget, private ControlObserver, private Draw
     void HandOverRepaint();
     QRectF Covered(const Control& control) const override;
     QLineF DrawnEnds(const Control& control) const override;
-    Control& ControlOf(const ControlDesign& design);
 
     // A label's caption shaped once per change of text: shaping it at every paint would
     // cost more than the rest of the frame.
@@ -72,10 +68,10 @@ class LessonWindow final : public QWidget, private ControlObserver, private Draw
     QtEventPump& pump_;
     QImage background_;
     QImage figure_;
-    std::map<const Control*, QWidget*> widgets_;
+    std::vector<Control*> paintOrder_;  // back to front
+    std::unique_ptr<ControlWidgets> widgets_;
     mutable std::map<const Control*, LaidOutCaption> captions_;
     mutable std::map<const Control*, LineLayer> lines_;
-    std::unique_ptr<FocusKeeper> focus_;
     RepaintPlanner planner_;
     double paintedRatio_ = 1;  // the planner's places are on this device pixel ratio's grid
     QTimer handOver_;          // hands over what was written outside a ride
