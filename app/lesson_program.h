@@ -6,7 +6,8 @@
 #include "window_model.h"
 
 // The program as it starts: the model with its design values, the real pump and
-// counter, and the window, after the load handler has run. Needs a QApplication.
+// counter, and the window with its handlers wired, after the load handler has run.
+// Needs a QApplication.
 struct LessonProgram {
     LessonProgram();
 
