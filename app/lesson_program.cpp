@@ -10,10 +10,10 @@
 LessonProgram::LessonProgram() : window(form, pump) {
     ConnectHandlers(window, form, pump, counter);
     form.Load();
+    GiveIconAfterFirstPaint(window);
 }
 
 void PrepareApplication() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallJapaneseFace();
-    QApplication::setWindowIcon(LessonWindowIcon());
 }

@@ -6,3 +6,8 @@
 // the icon theme under the desktop entry's icon name, or else the same pictures built
 // into the program, so a run from the build folder shows the figure too.
 QIcon LessonWindowIcon();
+
+class QWidget;
+
+// Gives the program's windows that icon once `window` has painted its first frame.
+void GiveIconAfterFirstPaint(QWidget& window);

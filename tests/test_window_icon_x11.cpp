@@ -1,10 +1,12 @@
 #include "x_session.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <vector>
@@ -114,7 +116,12 @@ void TestWindowIconX11::windowCarriesTheIcon() {
     XSession x;
     const XSession::Window window = x.WaitForWindow(kTitle, 10000);
     QVERIFY2(window != 0, "the lesson window did not appear");
-    const std::vector<std::uint32_t> items = x.CardinalProperty(window, "_NET_WM_ICON");
+    // The icon follows the first frame: wait for it.
+    std::vector<std::uint32_t> items;
+    QDeadlineTimer deadline(5000);
+    while ((items = x.CardinalProperty(window, "_NET_WM_ICON")).empty() && !deadline.hasExpired()) {
+        QThread::msleep(10);
+    }
     program.kill();
     program.waitForFinished();
 
