@@ -7,6 +7,11 @@
 
 LessonProgram::LessonProgram() : window(form, pump, counter) {
     form.Load();
+    for (const Control& control : form.Controls()) {
+        if (QWidget* widget = window.WidgetFor(control)) {
+            gate.Guard(*widget);
+        }
+    }
 }
 
 void PrepareApplication() {
