@@ -1,6 +1,7 @@
 #include "display_check.h"
 #include "image_transfer.h"
 #include "lesson_program.h"
+#include "startup_checks.h"
 
 #include <QApplication>
 
@@ -13,10 +14,15 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     PreferImagesOverTheConnection();
+    WatchWindowSystemStart();
     QApplication app(argc, argv);
+    WindowSystemStarted();
     // The installed desktop entry (packaging/), so a desktop shows its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.escalator"));
     PrepareApplication();
+    if (!JapaneseFaceInstalled()) {
+        return 2;
+    }
     LessonProgram program;
     program.window.show();
     return QApplication::exec();
