@@ -455,6 +455,8 @@ void LessonWindow::EndButtonClick() {
         return;
     }
     pump_.EndProgram();
+    // The one way out (終了, the window closed, an ending signal): what the program keeps is
+    // written here.
     hide();
     QCoreApplication::exit(0);
 }

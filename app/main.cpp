@@ -1,6 +1,7 @@
 #include "display_check.h"
 #include "image_transfer.h"
 #include "lesson_program.h"
+#include "signal_end.h"
 #include "startup_checks.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     LessonProgram program;
+    // Closing the window ends the lesson as "終了" does, on the same way out.
+    const SignalEnd ending([&program] { program.window.close(); });
     program.window.show();
     return QApplication::exec();
 }
