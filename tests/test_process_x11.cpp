@@ -95,6 +95,11 @@ void TestProcessX11::StartIn(QProcess& program, const QString& ride, const QStri
     if (!display.isEmpty()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), display);
+        // In a sanitizer build, its list of the suppressions used is not the program's word.
+        const QString leaks = environment.value(QStringLiteral("LSAN_OPTIONS"));
+        if (!leaks.isEmpty()) {
+            environment.insert(QStringLiteral("LSAN_OPTIONS"), leaks + ":print_suppressions=0");
+        }
         program.setProcessEnvironment(environment);
     }
     program.start(QStringLiteral(ESCALATOR_EXE), {});
