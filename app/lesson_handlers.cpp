@@ -46,6 +46,8 @@ void EndProgram(LessonWindow& window, QtEventPump& pump) {
         return;
     }
     pump.EndProgram();
+    // The one way out (終了, the window closed, an ending signal): what the program keeps
+    // is written here.
     window.hide();
     QCoreApplication::exit(0);
 }

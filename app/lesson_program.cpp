@@ -11,6 +11,11 @@ LessonProgram::LessonProgram() : window(form, pump) {
     ConnectHandlers(window, form, pump, counter);
     form.Load();
     GiveIconAfterFirstPaint(window);
+    for (const Control& control : form.Controls()) {
+        if (QWidget* widget = window.WidgetFor(control)) {
+            gate.Guard(*widget);
+        }
+    }
 }
 
 void PrepareApplication() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input_gate.h"
 #include "lesson_window.h"
 #include "qt_event_pump.h"
 #include "tick_counter.h"
@@ -15,6 +16,7 @@ struct LessonProgram {
     QtEventPump pump;
     MonotonicTickCounter counter;
     LessonWindow window;
+    InputGate gate;  // no press reaches a control that was unusable when it was made
 };
 
 // Application-wide set-up, once before the first window: style, Japanese face and the

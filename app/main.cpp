@@ -2,6 +2,8 @@
 #include "display_check.h"
 #include "image_transfer.h"
 #include "lesson_program.h"
+#include "signal_end.h"
+#include "startup_checks.h"
 
 #include <QApplication>
 
@@ -19,11 +21,18 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     PreferImagesOverTheConnection();
+    WatchWindowSystemStart();
     QApplication app(argc, argv);
+    WindowSystemStarted();
     // The installed desktop entry (packaging/), so a desktop shows its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.escalator"));
     PrepareApplication();
+    if (!JapaneseFaceInstalled()) {
+        return 2;
+    }
     LessonProgram program;
+    // Closing the window ends the lesson as "終了" does, on the same way out.
+    const SignalEnd ending([&program] { program.window.close(); });
     program.window.show();
     return QApplication::exec();
 }

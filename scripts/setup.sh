@@ -21,6 +21,7 @@ ESCALATOR_BUILD_PACKAGES=(
     libopengl-dev
     qt6-qpa-plugins
     fonts-ipafont-gothic
+    libxcb1-dev
 )
 
 # Additionally for the tests, the benchmarks, scripts/screenshot.sh and the picture
@@ -35,7 +36,6 @@ ESCALATOR_TEST_PACKAGES=(
     x11-utils
     imagemagick
     libbenchmark-dev
-    libxcb1-dev
     libx11-dev
     libxtst-dev
     libjpeg-dev

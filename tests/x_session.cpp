@@ -33,7 +33,7 @@ QString TitleOf(Display* display, Window window) {
 
 }  // namespace
 
-XSession::XSession() : display_(XOpenDisplay(nullptr)) {}
+XSession::XSession(const char* display) : display_(XOpenDisplay(display)) {}
 
 XSession::~XSession() {
     if (display_ != nullptr) {

@@ -15,7 +15,8 @@ class XSession {
   public:
     using Window = unsigned long;  // an X window id; Xlib itself stays out of Qt code
 
-    XSession();
+    // The server DISPLAY names, or the one given (":141").
+    explicit XSession(const char* display = nullptr);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
