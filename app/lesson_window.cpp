@@ -7,7 +7,7 @@
 #include "line_layer.h"
 #include "line_reach.h"
 #include "painted_text.h"
-#include "pictures.h"
+#include "pictures_at.h"
 #include "qt_event_pump.h"
 #include "twips.h"
 #include "window_description.h"
@@ -20,8 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -37,14 +35,13 @@ LessonWindow::LessonWindow(WindowModel& form, QtEventPump& pump)
       pump_(pump),
       paintOrder_(ControlsInOrder(form, window_description::PaintOrder())),
       planner_(*this) {
-    // The pictures are decoded while the widgets are made and their faces loaded.
-    std::future<std::pair<QImage, QImage>> decoded = std::async(std::launch::async, [] {
-        return std::make_pair(QImage(QString::fromLatin1(pictures::kBackgroundPicture)),
-                              QImage(QString::fromLatin1(pictures::kFigurePicture)));
-    });
+    // The pictures are decoded (or drawn for a finer screen) while the widgets are made
+    // and their faces loaded.
+    PreparePicturesAt(devicePixelRatioF());
     const ControlDesign& design = window_description::Form();
     setGeometry(PixelRect(design.left, design.top, design.width, design.height));
     setFixedSize(size());
+    lesson_ = rect();
     setWindowTitle(form.Window().Caption());
     setAttribute(Qt::WA_OpaquePaintEvent);  // the picture covers the whole client area
     // The form's own font, which the controls inherit until they get theirs: a number box
@@ -52,7 +49,6 @@ LessonWindow::LessonWindow(WindowModel& form, QtEventPump& pump)
     setFont(LessonFont(design.font));
     widgets_ = std::make_unique<ControlWidgets>(*this, form_);
     ExposePaintedTexts(*this, form_.Controls());
-    std::tie(background_, figure_) = decoded.get();
     RecordFootprints();
     form_.SetObserver(this);
     const auto handOver = [this] {
@@ -111,6 +107,8 @@ void LessonWindow::HandOverRepaint() {
 
 void LessonWindow::RecordFootprints() {
     paintedRatio_ = devicePixelRatioF();
+    background_ = BackgroundAt(paintedRatio_);
+    figure_ = FigureAt(paintedRatio_);
     planner_.RecordAll(form_.Controls());
 }
 
@@ -131,7 +129,8 @@ QRectF LessonWindow::Covered(const Control& control) const {
     const double dpr = devicePixelRatioF();
     switch (control.Kind()) {
         case ControlKind::Image:
-            return QRectF(GridPoint(control.Left(), control.Top(), dpr), QSizeF(figure_.size()));
+            return QRectF(GridPoint(control.Left(), control.Top(), dpr),
+                          figure_.deviceIndependentSize());
         case ControlKind::Line:
             return LineRepaintArea(DrawnEnds(control));
         case ControlKind::Label: {
@@ -167,10 +166,14 @@ void LessonWindow::paintEvent(QPaintEvent* event) {
     // it is copied straight, where the whole region would cut it into spans that are
     // shared out among threads at a cost of more than the copying.
     for (const QRect& part : event->region()) {
-        painter.setClipRect(part);
+        painter.setClipRect(part & lesson_);
         painter.drawImage(QPoint(0, 0), background_);
     }
     painter.setClipping(false);
+    // Full screen: black round the lesson, which a projector shows as no light at all.
+    for (const QRect& part : event->region() - lesson_) {
+        painter.fillRect(part, Qt::black);
+    }
     for (const Control* control : paintOrder_) {
         // Where the last hand-over took it to be: measuring text anew at every paint
         // would cost more than the frame itself.

@@ -66,8 +66,9 @@ class LessonWindow final : public QWidget, private ControlObserver, private Draw
 
     WindowModel& form_;
     QtEventPump& pump_;
-    QImage background_;
+    QImage background_;  // both for the device pixel ratio the footprints are on
     QImage figure_;
+    QRect lesson_;  // where the lesson is in the window: all of it, but in full screen
     std::vector<Control*> paintOrder_;  // back to front
     std::unique_ptr<ControlWidgets> widgets_;
     mutable std::map<const Control*, LaidOutCaption> captions_;

@@ -129,16 +129,21 @@ void DrawLabels(QPainter& painter) {
 
 }  // namespace
 
-QImage DrawBackgroundPicture() {
-    QImage picture(layout::kWidth, layout::kHeight, QImage::Format_RGB32);
+QImage DrawBackgroundPicture(double ratio) {
+    QImage picture(qRound(layout::kWidth * ratio), qRound(layout::kHeight * ratio),
+                   QImage::Format_RGB32);
     picture.fill(palette::kSky);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Everything below is laid out in the picture's own pixels.
+    painter.scale(ratio, ratio);
     DrawGround(painter);
     DrawPottedTree(painter, layout::kCrown, layout::kPot);
     DrawTriangle(painter);
     DrawEscalator(painter);
     DrawArrows(painter);
     DrawLabels(painter);
+    painter.end();
+    picture.setDevicePixelRatio(ratio);
     return picture;
 }

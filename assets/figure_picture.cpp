@@ -101,12 +101,16 @@ void PaintRider(QPainter& painter) {
     DrawHead(painter);
 }
 
-QImage DrawFigurePicture() {
-    QImage picture(kWidth, kHeight, QImage::Format_RGB32);
+QImage DrawFigurePicture(double ratio) {
+    QImage picture(qRound(kWidth * ratio), qRound(kHeight * ratio), QImage::Format_RGB32);
     picture.fill(palette::kFigureBackground);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Everything below is laid out in the picture's own pixels.
+    painter.scale(ratio, ratio);
     DrawBandPiece(painter);
     PaintRider(painter);
+    painter.end();
+    picture.setDevicePixelRatio(ratio);
     return picture;
 }

@@ -1,9 +1,8 @@
 #include "lesson_program.h"
-#include "pictures.h"
+#include "pictures_at.h"
 #include "screen_probe.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QtTest>
 
 #include <algorithm>
@@ -11,7 +10,7 @@
 
 // The real window at a device pixel ratio of 2 (QT_SCALE_FACTOR=2, set by CMake): the
 // pictures and the twip grid scale together, so every place is twice its design pixel,
-// texts are drawn at the finer resolution and the pictures are smoothed, not blocky.
+// texts and the pictures are drawn at the finer resolution, not blocky.
 class TestHighDpiX11 : public QObject {
     Q_OBJECT
   private slots:
@@ -93,16 +92,10 @@ void TestHighDpiX11::restStrokesAtTwiceTheirPlaces() {
 }
 
 void TestHighDpiX11::figureAtTwiceItsPlace() {
-    // Left 4680, Top 2650 twips: device pixels 624 and 353 1/3, drawn at (624, 353).
-    const QImage figure =
-        QImage(QString::fromLatin1(pictures::kFigurePicture)).convertToFormat(QImage::Format_RGB32);
-    QImage expected(figure.size() * kRatio, QImage::Format_RGB32);
-    expected.setDevicePixelRatio(kRatio);
-    {
-        QPainter painter(&expected);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QPointF(0, 0), figure);
-    }
+    // Left 4680, Top 2650 twips: device pixels 624 and 353 1/3, drawn at (624, 353). The
+    // figure is drawn at the device resolution, not the committed picture stretched.
+    const QImage expected = FigureAt(kRatio).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(expected.size(), QSize(38, 64) * kRatio);
     const QImage shot = GrabShown(program_->window);
     // The outermost device pixels blend with what lies around the picture.
     const int differing = DifferingPixels(shot, QPoint(624, 353), expected, 2);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+
+// The two lesson pictures for a screen of `ratio` device pixels a pixel. At exactly 1 they
+// are the committed JPEGs, as drawn once and compressed; at any other ratio they are drawn
+// anew at the device resolution, so that a zoomed lesson shows edges and texts as crisp as
+// at 1 instead of a small picture stretched. Either way the image carries the ratio, and
+// its size in pixels (deviceIndependentSize()) is that of the picture at 1.
+//
+// Drawing at a high ratio takes tens of milliseconds: each ratio is drawn once and kept.
+// Safe to call from any thread once a QGuiApplication exists (the texts need its fonts).
+QImage BackgroundAt(double ratio);
+QImage FigureAt(double ratio);
+
+// Starts drawing both pictures for `ratio` on a thread of their own, so that a later call
+// above finds them ready (or waits only for the rest).
+void PreparePicturesAt(double ratio);
