@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "zoom_steps.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -52,7 +54,10 @@ void Print(std::FILE* stream, const QString& text) {
 }
 
 CommandLineRequest EndWith(int status) {
-    return CommandLineRequest{false, status};
+    CommandLineRequest request;
+    request.showWindow = false;
+    request.exitStatus = status;
+    return request;
 }
 
 }  // namespace
@@ -69,8 +74,19 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments) {
                                   QStringLiteral("Show this help and end."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the program's version and end."));
+    const QCommandLineOption scale(
+        QStringLiteral("scale"),
+        QStringLiteral("Show the lesson Z times as big (0.5 to 3 and between; reduced to what "
+                       "fits the screen). Ctrl+plus, Ctrl+minus and Ctrl+0 change it while "
+                       "the lesson runs."),
+        QStringLiteral("Z"));
+    const QCommandLineOption fullScreen(
+        QStringLiteral("fullscreen"),
+        QStringLiteral("Show the lesson on the whole screen, as big as it fits (F11 toggles)."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(scale);
+    parser.addOption(fullScreen);
     AddQtOptions(parser);
 
     const QString program = QStringLiteral("escalator");
@@ -96,7 +112,17 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments) {
               program + QLatin1Char(' ') + QStringLiteral(ESCALATOR_VERSION) + QLatin1Char('\n'));
         return EndWith(0);
     }
-    return {};
+    CommandLineRequest request;
+    request.fullScreen = parser.isSet(fullScreen);
+    if (parser.isSet(scale)) {
+        const QString value = parser.value(scale);
+        request.zoom = ReadZoom(value);
+        if (!request.zoom) {
+            Print(stderr, program + QStringLiteral(": --scale '") + value +
+                              QStringLiteral("' is not a zoom (a number above 0); left out\n"));
+        }
+    }
+    return request;
 }
 
 CommandLineRequest ReadCommandLine(int argc, char* argv[]) {

@@ -13,7 +13,7 @@
 #include <QPushButton>
 
 void ConnectHandlers(LessonWindow& window, WindowModel& form, QtEventPump& pump,
-                     TickCounter& counter) {
+                     TickCounter& counter, const std::function<void()>& keep) {
     const auto button = [&window](const Control& c) {
         return static_cast<QPushButton*>(window.WidgetFor(c));
     };
@@ -24,8 +24,8 @@ void ConnectHandlers(LessonWindow& window, WindowModel& form, QtEventPump& pump,
     QObject::connect(button(form.nextButton), &QPushButton::clicked, &window,
                      [&form] { NextButtonClick(form); });
     QObject::connect(button(form.endButton), &QPushButton::clicked, &window,
-                     [&window, &pump] { EndProgram(window, pump); });
-    window.WhenClosed([&window, &pump] { EndProgram(window, pump); });
+                     [&window, &pump, &keep] { EndProgram(window, pump, keep); });
+    window.WhenClosed([&window, &pump, &keep] { EndProgram(window, pump, keep); });
     for (Control& control : form.Controls()) {
         QWidget* widget = window.WidgetFor(control);
         Control* model = &control;
@@ -41,13 +41,16 @@ void ConnectHandlers(LessonWindow& window, WindowModel& form, QtEventPump& pump,
     }
 }
 
-void EndProgram(LessonWindow& window, QtEventPump& pump) {
+void EndProgram(LessonWindow& window, QtEventPump& pump, const std::function<void()>& keep) {
     if (pump.ProgramEnded()) {
         return;
     }
     pump.EndProgram();
     // The one way out (終了, the window closed, an ending signal): what the program keeps
-    // is written here.
+    // is written here, while the window still shows how the teacher left it.
+    if (keep) {
+        keep();
+    }
     window.hide();
     QCoreApplication::exit(0);
 }

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-LessonProgram::LessonProgram() : window(form, pump) {
-    ConnectHandlers(window, form, pump, counter);
+LessonProgram::LessonProgram() : window(form, pump), zoom(window) {
+    ConnectHandlers(window, form, pump, counter, keep);
     form.Load();
     GiveIconAfterFirstPaint(window);
     for (const Control& control : form.Controls()) {

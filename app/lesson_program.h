@@ -2,9 +2,12 @@
 
 #include "input_gate.h"
 #include "lesson_window.h"
+#include "lesson_zoom.h"
 #include "qt_event_pump.h"
 #include "tick_counter.h"
 #include "window_model.h"
+
+#include <functional>
 
 // The program as it starts: the model with its design values, the real pump and
 // counter, and the window with its handlers wired, after the load handler has run.
@@ -17,6 +20,8 @@ struct LessonProgram {
     MonotonicTickCounter counter;
     LessonWindow window;
     InputGate gate;  // no press reaches a control that was unusable when it was made
+    LessonZoom zoom;
+    std::function<void()> keep;  // what the program keeps for its next start; empty: nothing
 };
 
 // Application-wide set-up, once before the first window: style, Japanese face and the

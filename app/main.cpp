@@ -1,11 +1,13 @@
 #include "command_line.h"
 #include "display_check.h"
 #include "image_transfer.h"
+#include "kept_view.h"
 #include "lesson_program.h"
 #include "signal_end.h"
 #include "startup_checks.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdio>
 
@@ -31,8 +33,21 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     LessonProgram program;
+    // The zoom, full screen and screen the teacher last left, unless the command line
+    // asks otherwise; a kept screen that is gone gives the primary one.
+    const ViewAtStart view = ChooseViewAtStart(request.zoom, request.fullScreen, ReadKeptView());
+    QScreen* screen = nullptr;
+    for (QScreen* candidate : QGuiApplication::screens()) {
+        if (!view.screen.isEmpty() && candidate->name() == view.screen) {
+            screen = candidate;
+        }
+    }
+    program.zoom.Start(screen, view.zoom, view.fullScreen);
+    program.keep = [&program] {
+        WriteKeptView({program.zoom.Zoom(), program.zoom.FullScreen(), program.zoom.ScreenName()});
+    };
     // Closing the window ends the lesson as "終了" does, on the same way out.
     const SignalEnd ending([&program] { program.window.close(); });
-    program.window.show();
+    program.zoom.Show();
     return QApplication::exec();
 }

@@ -1,0 +1,193 @@
+#include "lesson_zoom.h"
+
+#include "pictures_at.h"
+#include "screen_zoom.h"
+#include "zoom_steps.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+LessonZoom::LessonZoom(QWidget& window) : window_(window), lessonSize_(window.size()) {
+    const auto keys = [this](std::initializer_list<QKeySequence> sequences,
+                             void (LessonZoom::*act)()) {
+        for (const QKeySequence& sequence : sequences) {
+            // Application-wide, so that they work whichever control has the focus; a
+            // shortcut takes its keys before the control does, and only its keys.
+            auto* shortcut = new QShortcut(sequence, &window_);
+            shortcut->setContext(Qt::ApplicationShortcut);
+            shortcut->setAutoRepeat(false);
+            connect(shortcut, &QShortcut::activated, this, act);
+        }
+    };
+    keys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)},
+         &LessonZoom::ZoomIn);
+    keys({QKeySequence(Qt::CTRL | Qt::Key_Minus),
+          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)},
+         &LessonZoom::ZoomOut);
+    keys({QKeySequence(Qt::CTRL | Qt::Key_0),
+          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
+         &LessonZoom::ZoomToOne);
+    keys({QKeySequence(Qt::Key_F11)}, &LessonZoom::ToggleFullScreen);
+}
+
+QScreen& LessonZoom::Screen() const {
+    QScreen* screen = window_.screen();
+    return screen != nullptr ? *screen : *QGuiApplication::primaryScreen();
+}
+
+QString LessonZoom::ScreenName() const {
+    return Screen().name();
+}
+
+QSizeF LessonZoom::WindowSystemSizeAtOne() const {
+    return QSizeF(lessonSize_) * (WindowSystemRatio(Screen()) / zoom_);
+}
+
+QSize LessonZoom::Room(bool wholeScreen) const {
+    if (wholeScreen) {
+        return WindowSystemGeometry(Screen()).size();
+    }
+    // The frame the window system puts round the window takes room too, once it is known.
+    QSize room = WindowSystemAvailableGeometry(Screen()).size();
+    if (const QWindow* handle = window_.windowHandle()) {
+        const QMargins frame = handle->frameMargins() * WindowSystemRatio(Screen());
+        room -= QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    }
+    return room;
+}
+
+void LessonZoom::Start(QScreen* screen, double zoom, bool fullScreen) {
+    if (screen != nullptr) {
+        window_.setScreen(screen);
+    }
+    // The design place, on the chosen screen.
+    const QPoint design =
+        window_.geometry().topLeft() - QGuiApplication::primaryScreen()->geometry().topLeft();
+    Apply(FittingZoom(zoom, WindowSystemSizeAtOne(), Room(false)));
+    window_.setGeometry(QRect(Screen().geometry().topLeft() + design, lessonSize_));
+    KeepOnScreen(WindowSystemCorner());
+    windowedZoom_ = zoom_;
+    windowedCorner_ = WindowSystemCorner();
+    if (fullScreen) {
+        ToggleFullScreen();
+    }
+}
+
+void LessonZoom::Show() {
+    if (fullScreen_) {
+        window_.showFullScreen();
+    } else {
+        window_.show();
+    }
+}
+
+void LessonZoom::Apply(double zoom) {
+    if (zoom == zoom_) {
+        return;
+    }
+    QScreen& screen = Screen();
+    // Drawn on their own thread while the widgets follow the new ratio.
+    PreparePicturesAt(screen.devicePixelRatio() / zoom_ * zoom);
+    SetScreenZoom(screen, zoom);
+    zoom_ = zoom;
+    FollowScreenZoom(window_);
+    // Every control is somewhere else on the screen now.
+    QAccessibleEvent moved(&window_, QAccessible::LocationChanged);
+    QAccessible::updateAccessibility(&moved);
+}
+
+QPoint LessonZoom::WindowSystemCorner() const {
+    const QScreen& screen = Screen();
+    const QPoint inScreen = window_.geometry().topLeft() - screen.geometry().topLeft();
+    const double ratio = WindowSystemRatio(screen);
+    return WindowSystemGeometry(screen).topLeft() +
+           QPoint(qRound(inScreen.x() * ratio), qRound(inScreen.y() * ratio));
+}
+
+void LessonZoom::KeepOnScreen(QPoint corner) {
+    const QScreen& screen = Screen();
+    const double ratio = WindowSystemRatio(screen);
+    const QRect free = WindowSystemAvailableGeometry(screen);
+    QMargins frame;
+    if (const QWindow* handle = window_.windowHandle()) {
+        frame = handle->frameMargins() * ratio;
+    }
+    const QSize size(qRound(lessonSize_.width() * ratio), qRound(lessonSize_.height() * ratio));
+    // Right and bottom first, so that a window larger than the free area shows its top left.
+    int x = std::min(corner.x(), free.right() + 1 - frame.right() - size.width());
+    int y = std::min(corner.y(), free.bottom() + 1 - frame.bottom() - size.height());
+    x = std::max(x, free.left() + frame.left());
+    y = std::max(y, free.top() + frame.top());
+    window_.setGeometry(QRect(FromWindowSystem(screen, QPoint(x, y)), window_.size()));
+}
+
+void LessonZoom::CoverScreen() {
+    const QScreen& screen = Screen();
+    const QRect whole = WindowSystemGeometry(screen);
+    const double ratio = WindowSystemRatio(screen);
+    // Rounded up, so that no row of the screen is left uncovered.
+    const QSize size(static_cast<int>(std::ceil(whole.width() / ratio)),
+                     static_cast<int>(std::ceil(whole.height() / ratio)));
+    window_.setFixedSize(size);
+    window_.setGeometry(QRect(screen.geometry().topLeft(), size));
+}
+
+void LessonZoom::ZoomTo(double wanted) {
+    // The window grows from its corner where it is on the screen now.
+    const QPoint corner = WindowSystemCorner();
+    Apply(FittingZoom(wanted, WindowSystemSizeAtOne(), Room(fullScreen_)));
+    if (fullScreen_) {
+        CoverScreen();
+    } else {
+        KeepOnScreen(corner);
+    }
+}
+
+void LessonZoom::ZoomIn() {
+    if (const std::optional<double> above = ZoomStepAbove(zoom_)) {
+        // Past what fits only as far as what fits.
+        const double fitted = FittingZoom(*above, WindowSystemSizeAtOne(), Room(fullScreen_));
+        if (fitted > zoom_) {
+            ZoomTo(fitted);
+        }
+    }
+}
+
+void LessonZoom::ZoomOut() {
+    if (const std::optional<double> below = ZoomStepBelow(zoom_)) {
+        ZoomTo(*below);
+    }
+}
+
+void LessonZoom::ZoomToOne() {
+    ZoomTo(1.0);
+}
+
+void LessonZoom::ToggleFullScreen() {
+    if (!fullScreen_) {
+        windowedZoom_ = zoom_;
+        windowedCorner_ = WindowSystemCorner();
+        fullScreen_ = true;
+        Apply(FittingZoom(kLargestZoom, WindowSystemSizeAtOne(), Room(true)));
+        CoverScreen();
+        if (window_.isVisible()) {
+            window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
+        }
+        return;
+    }
+    fullScreen_ = false;
+    window_.setWindowState(window_.windowState() & ~Qt::WindowFullScreen);
+    Apply(FittingZoom(windowedZoom_, WindowSystemSizeAtOne(), Room(false)));
+    window_.setFixedSize(lessonSize_);
+    KeepOnScreen(windowedCorner_);
+}

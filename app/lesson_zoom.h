@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+class QScreen;
+class QWidget;
+
+// How big the teacher shows the lesson: a zoom on top of the screen's own device pixel
+// ratio, and full screen. Every control, text, line and picture grows together, drawn at
+// the device resolution; the window keeps its size in pixels, its fixed size and all its
+// state. The keys work at any moment, a ride's pumps included: Ctrl+plus (also Ctrl+=),
+// Ctrl+minus, Ctrl+0 and F11, taken before any control sees them and no others.
+//
+// The lesson is always reachable: a zoom is reduced to what fits the screen's free area
+// (below 1 too), and the window is kept on it. Full screen is the largest zoom that fits
+// the whole screen, the lesson at the screen's top left, the rest black.
+class LessonZoom final : public QObject {
+    Q_OBJECT
+  public:
+    explicit LessonZoom(QWidget& window);
+
+    // Before the window is first shown: its screen (nullptr: the primary one), at the
+    // design place on it, and how it is to be shown. Show() then shows it so.
+    void Start(QScreen* screen, double zoom, bool fullScreen);
+    void Show();
+
+    double Zoom() const { return fullScreen_ ? windowedZoom_ : zoom_; }  // out of full screen
+    double ShownZoom() const { return zoom_; }
+    bool FullScreen() const { return fullScreen_; }
+    QString ScreenName() const;
+
+    // Fitted to the screen; in full screen the lesson stays on the whole screen.
+    void ZoomTo(double wanted);
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomToOne();
+    void ToggleFullScreen();
+
+  private:
+    QScreen& Screen() const;
+    QSizeF WindowSystemSizeAtOne() const;
+    QSize Room(bool wholeScreen) const;
+    void Apply(double zoom);
+    void CoverScreen();
+    void KeepOnScreen(QPoint windowSystemCorner);
+    QPoint WindowSystemCorner() const;
+
+    QWidget& window_;
+    const QSize lessonSize_;
+    double zoom_ = 1.0;
+    bool fullScreen_ = false;
+    double windowedZoom_ = 1.0;  // to go back to from full screen
+    QPoint windowedCorner_;      // in window-system pixels, likewise
+};

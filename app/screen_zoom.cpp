@@ -1,0 +1,81 @@
+#include "screen_zoom.h"
+
+#include <QBackingStore>
+#include <QScreen>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <QWindow>
+
+// Qt's public interface fixes the scale factor when the program starts (QT_SCALE_FACTOR);
+// its own high-DPI scaling, changed here at run time through its private interface, is
+// what grows every widget, text, check mark and our own painting together, drawn at the
+// device resolution. Nothing else in the program uses Qt's private parts.
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
+
+#include <map>
+
+namespace {
+
+// Qt's factor of each screen before the program first zoomed it, by screen name. Qt's
+// screen factor replaces what the screen's own ratio gives (and is multiplied by
+// QT_SCALE_FACTOR): zooming on top of it needs it kept.
+std::map<QString, double>& OwnFactors() {
+    static std::map<QString, double> factors;
+    return factors;
+}
+
+double OwnFactor(QScreen& screen) {
+    auto found = OwnFactors().find(screen.name());
+    if (found == OwnFactors().end()) {
+        const double before = QHighDpiScaling::factor(&screen);
+        // With a screen factor set, what is left beyond it is QT_SCALE_FACTOR's share; the
+        // screen's own is what it had beyond that. (A factor of 1 would not count as set.)
+        constexpr double kProbe = 2.0;
+        QHighDpiScaling::setScreenFactor(&screen, kProbe);
+        const double global = QHighDpiScaling::factor(&screen) / kProbe;
+        found = OwnFactors().emplace(screen.name(), global > 0 ? before / global : 1.0).first;
+    }
+    return found->second;
+}
+
+}  // namespace
+
+void SetScreenZoom(QScreen& screen, double zoom) {
+    if (OwnFactors().count(screen.name()) == 0 && zoom == 1.0) {
+        return;  // never zoomed: the screen stays exactly as Qt set it up
+    }
+    QHighDpiScaling::setScreenFactor(&screen, OwnFactor(screen) * zoom);
+}
+
+void FollowScreenZoom(QWidget& window) {
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr || handle->handle() == nullptr) {
+        return;
+    }
+    // The same size in pixels is a new size in the window system's.
+    handle->resize(window.size());
+    // The backing store keeps its buffer while its size in pixels stays; a size it never
+    // had makes it take one at the new ratio on the next paint.
+    if (QBackingStore* store = window.backingStore()) {
+        store->resize(QSize(1, 1));
+    }
+    window.update();
+}
+
+double WindowSystemRatio(const QScreen& screen) {
+    return QHighDpiScaling::factor(&screen);
+}
+
+QRect WindowSystemGeometry(const QScreen& screen) {
+    return screen.handle()->geometry();
+}
+
+QRect WindowSystemAvailableGeometry(const QScreen& screen) {
+    return screen.handle()->availableGeometry();
+}
+
+QPoint FromWindowSystem(const QScreen& screen, QPoint point) {
+    return QHighDpi::fromNativePixels(point, &screen);
+}

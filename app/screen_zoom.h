@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QScreen;
+class QWidget;
+
+// The zoom of a screen at run time, and the screen in the window system's own pixels.
+// Everything here that reaches below Qt's public interface is in screen_zoom.cpp.
+
+// Shows everything on `screen` at `zoom` times the device pixel ratio the screen had when
+// the program first zoomed it (its own ratio and QT_SCALE_FACTOR together). Widgets keep
+// their sizes in pixels; their window-system size and every text, line and picture grow.
+void SetScreenZoom(QScreen& screen, double zoom);
+
+// Brings a shown top-level window to its screen's present ratio at once: its window-system
+// window takes the new size and its backing store is made anew, so the next paint is at
+// the new resolution. Does nothing to a window not yet shown.
+void FollowScreenZoom(QWidget& window);
+
+// Window-system pixels per pixel on `screen`, zoom included.
+double WindowSystemRatio(const QScreen& screen);
+
+// The screen whole, and without the desktop's panels, in window-system pixels.
+QRect WindowSystemGeometry(const QScreen& screen);
+QRect WindowSystemAvailableGeometry(const QScreen& screen);
+
+// A point of the screen in window-system pixels, in Qt's pixels at the present zoom.
+QPoint FromWindowSystem(const QScreen& screen, QPoint point);
