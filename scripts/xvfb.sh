@@ -2,7 +2,9 @@
 # A private Xvfb for test.sh and scripts/screenshot.sh. Source this file, then:
 #   escalator_xvfb_start   starts Xvfb on the first free display from :90 upward,
 #                          waits until it accepts connections and exports DISPLAY
-#                          and XAUTHORITY
+#                          and XAUTHORITY, and XDG_CONFIG_HOME: an empty settings
+#                          folder of its own, so that what a program shown there keeps
+#                          (its zoom) is never the user's and never outlives the run
 #   escalator_xvfb_stop    ends exactly that Xvfb (by its pid) and removes its files
 # Call both from the same shell (not inside $(...)), so the pid can be waited for.
 # The screen is wide enough for the window at twice its size (1702 x 728).
@@ -29,6 +31,8 @@ escalator_xvfb_start() {
             if XAUTHORITY=$auth timeout 5 xdpyinfo -display ":$n" >/dev/null 2>&1 &&
                 kill -0 "$ESCALATOR_XVFB_PID" 2>/dev/null; then
                 export DISPLAY=:$n XAUTHORITY=$auth
+                export XDG_CONFIG_HOME=$ESCALATOR_XVFB_DIR/config
+                mkdir -p "$XDG_CONFIG_HOME"
                 return 0
             fi
             sleep 0.1
