@@ -103,15 +103,7 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments) {
                           usage);
         return EndWith(2);
     }
-    if (parser.isSet(help)) {
-        Print(stdout, usage);
-        return EndWith(0);
-    }
-    if (parser.isSet(version)) {
-        Print(stdout,
-              program + QLatin1Char(' ') + QStringLiteral(ESCALATOR_VERSION) + QLatin1Char('\n'));
-        return EndWith(0);
-    }
+    // Named first, so that a mistake shows whatever else was asked.
     CommandLineRequest request;
     request.fullScreen = parser.isSet(fullScreen);
     if (parser.isSet(scale)) {
@@ -121,6 +113,15 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments) {
             Print(stderr, program + QStringLiteral(": --scale '") + value +
                               QStringLiteral("' is not a zoom (a number above 0); left out\n"));
         }
+    }
+    if (parser.isSet(help)) {
+        Print(stdout, usage);
+        return EndWith(0);
+    }
+    if (parser.isSet(version)) {
+        Print(stdout,
+              program + QLatin1Char(' ') + QStringLiteral(ESCALATOR_VERSION) + QLatin1Char('\n'));
+        return EndWith(0);
     }
     return request;
 }

@@ -49,7 +49,8 @@ void WriteKeptView(const KeptView& view) {
     settings.setValue(kFullScreen, view.fullScreen);
     settings.setValue(kScreen, view.screen);
     settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    // (A format error is what the old file had, not what was written.)
+    if (settings.status() == QSettings::AccessError) {
         std::fprintf(stderr, "escalator: cannot keep the zoom in %s\n",
                      qPrintable(settings.fileName()));
     }

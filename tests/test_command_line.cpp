@@ -9,7 +9,23 @@ class TestCommandLine : public QObject {
   private slots:
     void answersWithoutAWindow_data();
     void answersWithoutAWindow();
+    void nonsenseZoomIsNamedAndLeftOut_data();
+    void nonsenseZoomIsNamedAndLeftOut();
+
+  private:
+    static void Run(QProcess& program, const QStringList& arguments);
 };
+
+void TestCommandLine::Run(QProcess& program, const QStringList& arguments) {
+    // No display at all: an answer that tried to open the window would fail here instead.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ESCALATOR_EXE), arguments);
+    QVERIFY(program.waitForFinished(10000));
+}
 
 void TestCommandLine::answersWithoutAWindow_data() {
     QTest::addColumn<QStringList>("arguments");
@@ -35,6 +51,12 @@ void TestCommandLine::answersWithoutAWindow_data() {
         << QStringList{"-platform",     "offscreen", "-display", ":9",
                        "-style=Fusion", "-reverse",  "--version"}
         << 0 << version << "";
+    QTest::addRow("--scale 1.5 --fullscreen --version")
+        << QStringList{"--scale", "1.5", "--fullscreen", "--version"} << 0 << version << "";
+    QTest::addRow("--scale 40 (reduced later, not a mistake)")
+        << QStringList{"--scale", "40", "--version"} << 0 << version << "";
+    QTest::addRow("--scale without its value") << QStringList{"--scale"} << 2 << ""
+                                               << "escalator: Missing value after '--scale'.";
     QTest::addRow("Qt's options, then --bogus")
         << QStringList{"-platform", "offscreen", "--bogus"} << 2 << ""
         << "escalator: Unknown option 'bogus'.";
@@ -46,15 +68,8 @@ void TestCommandLine::answersWithoutAWindow() {
     QFETCH(QString, output);
     QFETCH(QString, firstError);
 
-    // No display at all: an answer that tried to open the window would fail here instead.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(ESCALATOR_EXE), arguments);
-    QVERIFY(program.waitForFinished(10000));
+    Run(program, arguments);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), exitCode);
 
@@ -77,6 +92,28 @@ void TestCommandLine::answersWithoutAWindow() {
                      QLatin1String("Usage: escalator [options]"),
                  qPrintable(complained));
     }
+}
+
+// A zoom that makes no sense is named in exactly one line and left out: the rest of the
+// command line goes on (here --version, which answers without a window).
+void TestCommandLine::nonsenseZoomIsNamedAndLeftOut_data() {
+    QTest::addColumn<QString>("value");
+    for (const char* value : {"0", "-2", "-0.5", "big", "1.5x", "nan", "inf", ""}) {
+        QTest::addRow("--scale '%s'", value) << QString::fromLatin1(value);
+    }
+}
+
+void TestCommandLine::nonsenseZoomIsNamedAndLeftOut() {
+    QFETCH(QString, value);
+    QProcess program;
+    Run(program, {QStringLiteral("--scale=") + value, QStringLiteral("--version")});
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()),
+             QStringLiteral("escalator " ESCALATOR_VERSION "\n"));
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+             QStringLiteral("escalator: --scale '%1' is not a zoom (a number above 0); left out\n")
+                 .arg(value));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
