@@ -1,6 +1,7 @@
 // The two built-in pictures: they decode as JPEG from the resources, have their sizes, and
 // show their colours at the places the ride's lines and the figure's path depend on.
 
+#include "picture_landmarks.h"
 #include "pictures.h"
 
 #include <QColor>
@@ -14,6 +15,8 @@
 #include <cstdlib>
 
 namespace {
+
+using namespace picture_landmarks;
 
 // JPEG shifts flat colours a little and smears thin lines a bit more.
 constexpr int kTolerance = 24;
@@ -35,19 +38,6 @@ bool Near(const QColor& actual, const QColor& expected) {
            std::abs(actual.green() - expected.green()) <= kTolerance &&
            std::abs(actual.blue() - expected.blue()) <= kTolerance;
 }
-
-const QColor kWhite(255, 255, 255);
-const QColor kBeige(239, 227, 175);
-const QColor kPink(254, 174, 201);
-const QColor kBlack(0, 0, 0);
-const QColor kBandGrey(195, 195, 195);
-const QColor kBandNavy(68, 74, 172);
-const QColor kArrowBlue(20, 157, 211);
-const QColor kCrownGreen(76, 163, 64);
-const QColor kPotTeal(0, 139, 139);
-const QColor kSkin(240, 229, 183);
-const QColor kStripNavy(64, 74, 187);
-const QColor kStripGrey(196, 193, 186);
 
 }  // namespace
 
@@ -86,54 +76,11 @@ void TestPictures::colourAt_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QPoint>("pixel");
     QTest::addColumn<QColor>("expected");
-    const QString bg = Background();
-
-    QTest::addRow("sky top left") << bg << QPoint(10, 10) << kWhite;
-    QTest::addRow("sky over the incline") << bg << QPoint(400, 150) << kWhite;
-    QTest::addRow("lower floor") << bg << QPoint(200, 340) << kBeige;
-    QTest::addRow("lower floor under the base") << bg << QPoint(650, 355) << kBeige;
-    QTest::addRow("upper floor") << bg << QPoint(815, 150) << kBeige;
-    QTest::addRow("upper floor low") << bg << QPoint(840, 300) << kBeige;
-
-    QTest::addRow("triangle inside") << bg << QPoint(650, 250) << kPink;
-    QTest::addRow("triangle near right angle") << bg << QPoint(720, 280) << kPink;
-    QTest::addRow("base outline near foot") << bg << QPoint(350, 297) << kBlack;
-    QTest::addRow("base outline near right angle") << bg << QPoint(735, 297) << kBlack;
-    QTest::addRow("side outline near right angle") << bg << QPoint(748, 285) << kBlack;
-    QTest::addRow("side outline near head") << bg << QPoint(748, 125) << kBlack;
-
-    QTest::addRow("band on lower landing") << bg << QPoint(280, 269) << kBandGrey;
-    QTest::addRow("band on incline") << bg << QPoint(450, 200) << kBandGrey;
-    QTest::addRow("band on upper landing") << bg << QPoint(790, 78) << kBandGrey;
-    for (const int y : {241, 242, 243, 295, 296, 297}) {
-        QTest::addRow("lower landing outline y %d", y) << bg << QPoint(280, y) << kBandNavy;
+    for (const picture_landmarks::Landmark& landmark : picture_landmarks::Colours()) {
+        const bool background = landmark.picture == picture_landmarks::Picture::Background;
+        QTest::addRow("%s", qPrintable(landmark.name))
+            << (background ? Background() : Figure()) << landmark.pixel << landmark.colour;
     }
-    for (const int y : {49, 50, 51, 104, 105, 106}) {
-        QTest::addRow("upper landing outline y %d", y) << bg << QPoint(790, y) << kBandNavy;
-    }
-    QTest::addRow("sky above lower landing") << bg << QPoint(280, 238) << kWhite;
-    QTest::addRow("sky above upper landing") << bg << QPoint(790, 46) << kWhite;
-
-    QTest::addRow("belt arrow low") << bg << QPoint(400, 239) << kArrowBlue;
-    QTest::addRow("belt arrow high") << bg << QPoint(650, 123) << kArrowBlue;
-    QTest::addRow("base arrow left") << bg << QPoint(400, 312) << kArrowBlue;
-    QTest::addRow("base arrow right") << bg << QPoint(700, 312) << kArrowBlue;
-    QTest::addRow("side arrow high") << bg << QPoint(775, 150) << kArrowBlue;
-    QTest::addRow("side arrow low") << bg << QPoint(775, 270) << kArrowBlue;
-
-    QTest::addRow("tree crown") << bg << QPoint(62, 200) << kCrownGreen;
-    QTest::addRow("tree pot") << bg << QPoint(57, 285) << kPotTeal;
-
-    const QString fig = Figure();
-    QTest::addRow("figure background top right") << fig << QPoint(35, 3) << kWhite;
-    QTest::addRow("figure background left") << fig << QPoint(2, 40) << kWhite;
-    QTest::addRow("figure strip right") << fig << QPoint(30, 55) << kStripNavy;
-    QTest::addRow("figure strip middle") << fig << QPoint(20, 60) << kStripNavy;
-    QTest::addRow("figure band corner") << fig << QPoint(36, 61) << kStripGrey;
-    QTest::addRow("figure face") << fig << QPoint(22, 16) << kSkin;
-    QTest::addRow("figure fist") << fig << QPoint(6, 6) << kSkin;
-    QTest::addRow("figure hair") << fig << QPoint(22, 10) << kBlack;
-    QTest::addRow("figure body") << fig << QPoint(22, 36) << kBlack;
 }
 
 void TestPictures::colourAt() {
@@ -152,12 +99,9 @@ void TestPictures::colourAt() {
 // Each dimension label is black text inside its box: a good share of the box is dark.
 void TestPictures::labelHasInk_data() {
     QTest::addColumn<QRect>("box");
-    QTest::addRow("10m") << QRect(QPoint(505, 173), QPoint(550, 187));
-    QTest::addRow("(1000cm)") << QRect(QPoint(508, 196), QPoint(612, 214));
-    QTest::addRow("8m") << QRect(QPoint(534, 304), QPoint(566, 318));
-    QTest::addRow("(800cm)") << QRect(QPoint(511, 324), QPoint(601, 342));
-    QTest::addRow("6m") << QRect(QPoint(762, 193), QPoint(794, 207));
-    QTest::addRow("(600cm)") << QRect(QPoint(740, 213), QPoint(830, 231));
+    for (const picture_landmarks::LabelBox& label : picture_landmarks::kLabels) {
+        QTest::addRow("%s", label.name) << label.box;
+    }
 }
 
 void TestPictures::labelHasInk() {

@@ -148,6 +148,28 @@ QImage XSession::Grab(Window window) {
     return grabbed;
 }
 
+QRect XSession::Geometry(Window window) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display_, window, &attributes) == 0) {
+        return {};
+    }
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window, attributes.root, 0, 0, &x, &y, &child);
+    return QRect(x, y, attributes.width, attributes.height);
+}
+
+QSize XSession::ScreenSize() {
+    return QSize(DisplayWidth(display_, DefaultScreen(display_)),
+                 DisplayHeight(display_, DefaultScreen(display_)));
+}
+
+void XSession::Focus(Window window) {
+    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+    XSync(display_, False);
+}
+
 std::vector<std::uint32_t> XSession::CardinalProperty(Window window, const char* name) {
     std::vector<std::uint32_t> items;
     const Atom property = XInternAtom(display_, name, False);

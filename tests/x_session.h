@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -45,6 +46,15 @@ class XSession {
 
     // The whole window as the server shows it.
     QImage Grab(Window window);
+
+    // Where the window's client area is on the screen, in the server's pixels.
+    QRect Geometry(Window window);
+
+    // The size of the server's first screen.
+    QSize ScreenSize();
+
+    // Gives the window the keyboard, as a window manager does for the window clicked.
+    void Focus(Window window);
 
     // A property of the window made of 32-bit items (such as _NET_WM_ICON), empty when the
     // window has none.

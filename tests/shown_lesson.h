@@ -1,0 +1,71 @@
+#pragma once
+
+#include "own_x_server.h"
+#include "x_session.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// The program's own process shown on an X server of the test's own, with a settings folder
+// of its own (XDG_CONFIG_HOME) that the test may fill before the start and read after.
+class ShownLesson {
+  public:
+    explicit ShownLesson(QSize screen) : server_(screen) {}
+    ~ShownLesson() { Stop(); }
+
+    bool ServerRunning() const { return server_.Running(); }
+    QString SettingsFolder() const { return settings_.path(); }
+    XSession& X() { return *x_; }
+    XSession::Window Window() const { return window_; }
+
+    // Starts the program with `arguments` and waits for its window to be drawn.
+    void Start(const QStringList& arguments) {
+        QVERIFY2(server_.Running(), "Xvfb did not start");
+        x_ = std::make_unique<XSession>(qPrintable(server_.Display()));
+        QVERIFY(x_->Connected());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), server_.Display());
+        environment.remove(QStringLiteral("XAUTHORITY"));
+        environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings_.path());
+        program_.setProcessEnvironment(environment);
+        program_.setProcessChannelMode(QProcess::ForwardedChannels);
+        program_.start(QStringLiteral(ESCALATOR_EXE), arguments);
+        QVERIFY(program_.waitForStarted());
+        window_ = x_->WaitForWindow(QStringLiteral("比例と反比例"), 10000);
+        QVERIFY2(window_ != 0, "the lesson window did not appear");
+        // Drawn once it shows the picture's white sky in its top right corner.
+        const QRect shown = x_->Geometry(window_);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (x_->PixelAt(window_, shown.width() - 40, 4) & 0xFFFFFF) == 0xFFFFFF, 5000);
+    }
+
+    // Asks the window to close, as a window frame's close button does, and waits for the
+    // program to end.
+    void Close() {
+        x_->RequestClose(window_);
+        QVERIFY(program_.waitForFinished(10000));
+        QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program_.exitCode(), 0);
+    }
+
+    void Stop() {
+        if (program_.state() != QProcess::NotRunning) {
+            program_.kill();
+            program_.waitForFinished();
+        }
+    }
+
+  private:
+    OwnXServer server_;
+    QTemporaryDir settings_;
+    QProcess program_;
+    std::unique_ptr<XSession> x_;
+    XSession::Window window_ = 0;
+};
