@@ -23,6 +23,14 @@ class ShownLesson {
     XSession& X() { return *x_; }
     XSession::Window Window() const { return window_; }
 
+    // A variable of the program's environment beyond those Start() sets.
+    void SetEnvironment(const QString& name, const QString& value) { extra_.insert(name, value); }
+
+    // The settings file the program reads and writes.
+    QString SettingsFile() const {
+        return settings_.filePath(QStringLiteral("org.example/escalator.conf"));
+    }
+
     // Starts the program with `arguments` and waits for its window to be drawn.
     void Start(const QStringList& arguments) {
         QVERIFY2(server_.Running(), "Xvfb did not start");
@@ -34,6 +42,7 @@ class ShownLesson {
         environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings_.path());
+        environment.insert(extra_);
         program_.setProcessEnvironment(environment);
         program_.setProcessChannelMode(QProcess::ForwardedChannels);
         program_.start(QStringLiteral(ESCALATOR_EXE), arguments);
@@ -65,6 +74,7 @@ class ShownLesson {
   private:
     OwnXServer server_;
     QTemporaryDir settings_;
+    QProcessEnvironment extra_;
     QProcess program_;
     std::unique_ptr<XSession> x_;
     XSession::Window window_ = 0;

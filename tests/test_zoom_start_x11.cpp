@@ -1,0 +1,156 @@
+// Where and how big the lesson opens: at the design place the first time, as the teacher
+// last left it after that, always whole on the screen (a small one too), whatever the
+// settings file holds.
+
+#include "shown_lesson.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QtTest>
+
+namespace {
+
+// The design place of the window's client area, and its size, at zoom 1.
+const QPoint kDesignPlace(12, 31);
+const QSize kLesson(851, 364);
+
+QRect At(double zoom) {
+    return QRect(QPoint(qRound(kDesignPlace.x() * zoom), qRound(kDesignPlace.y() * zoom)),
+                 QSize(qRound(kLesson.width() * zoom), qRound(kLesson.height() * zoom)));
+}
+
+// Places within a pixel, as the zoom rounds them.
+bool Near(const QRect& shown, const QRect& expected) {
+    return std::abs(shown.left() - expected.left()) <= 1 &&
+           std::abs(shown.top() - expected.top()) <= 1 && shown.size() == expected.size();
+}
+
+QString Describe(const QRect& r) {
+    return QStringLiteral("%1 x %2 at (%3, %4)")
+        .arg(r.width())
+        .arg(r.height())
+        .arg(r.left())
+        .arg(r.top());
+}
+
+}  // namespace
+
+class TestZoomStartX11 : public QObject {
+    Q_OBJECT
+  private slots:
+    void opensWholeOnTheScreen_data();
+    void opensWholeOnTheScreen();
+    void keptViewAtTheNextStart_data();
+    void keptViewAtTheNextStart();
+    void endingKeepsTheView();
+};
+
+void TestZoomStartX11::opensWholeOnTheScreen_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("scaleFactor");  // QT_SCALE_FACTOR, empty for none
+    QTest::addColumn<QRect>("expected");
+    QTest::addRow("first start on 1920 x 1080")
+        << QSize(1920, 1080) << QStringList() << "" << At(1.0);
+    // 851 x 364 does not fit 640 x 480 with the design place's margin: 0.75 does.
+    QTest::addRow("640 x 480") << QSize(640, 480) << QStringList() << "" << QRect(2, 23, 638, 273);
+    QTest::addRow("800 x 600") << QSize(800, 600) << QStringList() << "" << QRect(0, 29, 800, 342);
+    QTest::addRow("--scale 2 on 1920 x 1080")
+        << QSize(1920, 1080) << QStringList{"--scale", "2"} << "" << At(2.0);
+    QTest::addRow("--scale 3 reduced on 1920 x 1080")
+        << QSize(1920, 1080) << QStringList{"--scale", "3"} << "" << QRect(5, 70, 1915, 819);
+    QTest::addRow("--scale nonsense")
+        << QSize(1920, 1080) << QStringList{"--scale", "0"} << "" << At(1.0);
+    QTest::addRow("QT_SCALE_FACTOR=3 on 1920 x 1080")
+        << QSize(1920, 1080) << QStringList() << "3" << QRect(5, 70, 1915, 819);
+}
+
+void TestZoomStartX11::opensWholeOnTheScreen() {
+    QFETCH(QSize, screen);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, scaleFactor);
+    QFETCH(QRect, expected);
+    ShownLesson lesson(screen);
+    if (!scaleFactor.isEmpty()) {
+        lesson.SetEnvironment(QStringLiteral("QT_SCALE_FACTOR"), scaleFactor);
+    }
+    lesson.Start(arguments);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(lesson.X().ScreenSize(), screen);
+    const QRect shown = lesson.X().Geometry(lesson.Window());
+    QVERIFY2(QRect(QPoint(0, 0), screen).contains(shown), qPrintable(Describe(shown)));
+    QVERIFY2(Near(shown, expected), qPrintable(Describe(shown)));
+}
+
+void TestZoomStartX11::keptViewAtTheNextStart_data() {
+    QTest::addColumn<QByteArray>("settings");  // the file's bytes
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QRect>("expected");
+    QTest::addRow("zoom and screen kept")
+        << QByteArray("[view]\nzoom=1.5\nfullScreen=false\nscreen=screen\n") << QStringList()
+        << At(1.5);
+    QTest::addRow("a screen that is gone")
+        << QByteArray("[view]\nzoom=1.5\nscreen=HDMI-9\n") << QStringList() << At(1.5);
+    QTest::addRow("a zoom too large for the screen")
+        << QByteArray("[view]\nzoom=3\n") << QStringList() << QRect(5, 70, 1915, 819);
+    QTest::addRow("full screen") << QByteArray("[view]\nzoom=1.5\nfullScreen=true\n")
+                                 << QStringList() << QRect(0, 0, 1922, 1080);
+    QTest::addRow("the command line wins") << QByteArray("[view]\nzoom=1.5\nfullScreen=true\n")
+                                           << QStringList{"--scale", "2"} << At(2.0);
+    QTest::addRow("corrupt") << QByteArray("\x00\xff\xfe[[view\nzoom=\x01\x02\n\xff", 22)
+                             << QStringList() << At(1.0);
+    QTest::addRow("nonsense values")
+        << QByteArray("[view]\nzoom=-4\nfullScreen=maybe\nscreen=\n") << QStringList() << At(1.0);
+}
+
+void TestZoomStartX11::keptViewAtTheNextStart() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QStringList, arguments);
+    QFETCH(QRect, expected);
+    ShownLesson lesson(QSize(1920, 1080));
+    QVERIFY(QDir(lesson.SettingsFolder()).mkpath(QStringLiteral("org.example")));
+    QFile file(lesson.SettingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(settings), settings.size());
+    file.close();
+    lesson.Start(arguments);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const QRect shown = lesson.X().Geometry(lesson.Window());
+    QVERIFY2(Near(shown, expected), qPrintable(Describe(shown)));
+    // And the program ends as ever, keeping a file it can read next time.
+    lesson.Close();
+    QSettings kept(lesson.SettingsFile(), QSettings::IniFormat);
+    QCOMPARE(kept.status(), QSettings::NoError);
+    QVERIFY(kept.value(QStringLiteral("view/zoom")).toDouble() > 0);
+}
+
+void TestZoomStartX11::endingKeepsTheView() {
+    ShownLesson lesson(QSize(1920, 1080));
+    lesson.Start({QStringLiteral("--scale"), QStringLiteral("1.25")});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    lesson.X().Focus(lesson.Window());
+    lesson.X().PressKeyWith("Control_L", "equal");
+    QTRY_COMPARE(lesson.X().Geometry(lesson.Window()).size(), At(1.5).size());
+    lesson.Close();
+    QSettings kept(lesson.SettingsFile(), QSettings::IniFormat);
+    QCOMPARE(kept.value(QStringLiteral("view/zoom")).toDouble(), 1.5);
+    QCOMPARE(kept.value(QStringLiteral("view/fullScreen")).toString(), QStringLiteral("false"));
+    QCOMPARE(kept.value(QStringLiteral("view/screen")).toString(), QStringLiteral("screen"));
+}
+
+// The test itself shows nothing.
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestZoomStartX11 test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_zoom_start_x11.moc"
