@@ -1,6 +1,8 @@
 // Starts the lesson program as main.cpp does, waits for its first frame, ticks the check
 // boxes named on the command line (W -W H -H L -L numbers) and presses "スタート" once.
 // Prints the ride's wall time and the CPU time the whole process used meanwhile.
+// --zoom-mid-ride first: the zoom steps up once 2.5 s into the ride, from within the
+// ride's pump as Ctrl+plus does, so the ride's pace across a zoom change is measured.
 #include "first_frame.h"
 #include "image_transfer.h"
 #include "lesson_program.h"
@@ -69,7 +71,7 @@ bool TickBoxes(LessonProgram& program, const QStringList& names) {
     return true;
 }
 
-void Ride(LessonProgram& program, const QStringList& boxes) {
+void Ride(LessonProgram& program, const QStringList& boxes, bool zoomMidRide) {
     if (!TickBoxes(program, boxes)) {
         QCoreApplication::exit(2);
         return;
@@ -77,6 +79,9 @@ void Ride(LessonProgram& program, const QStringList& boxes) {
     QCoreApplication::processEvents();
     auto* start = static_cast<QPushButton*>(program.window.WidgetFor(program.form.startButton));
     WindowPaints paints(program.window);
+    if (zoomMidRide) {
+        QTimer::singleShot(2500, &program.window, [&program] { program.zoom.ZoomIn(); });
+    }
     const std::int64_t wall0 = SteadyMicroseconds();
     const std::int64_t cpu0 = ProcessCpuMicroseconds();
     const std::int64_t system0 = SystemMicroseconds();
@@ -101,10 +106,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     PrepareApplication();
     LessonProgram program;
-    const QStringList boxes = QCoreApplication::arguments().mid(1);
-    new FirstFrameWatch(program.window, [&program, boxes] {
+    QStringList boxes = QCoreApplication::arguments().mid(1);
+    const bool zoomMidRide = boxes.removeAll(QStringLiteral("--zoom-mid-ride")) > 0;
+    new FirstFrameWatch(program.window, [&program, boxes, zoomMidRide] {
         // Let the window settle before the learner's first press.
-        QTimer::singleShot(200, [&program, boxes] { Ride(program, boxes); });
+        QTimer::singleShot(200,
+                           [&program, boxes, zoomMidRide] { Ride(program, boxes, zoomMidRide); });
     });
     program.window.show();
     return QApplication::exec();

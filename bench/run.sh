@@ -101,9 +101,11 @@ ride_run() {
 
 say "rides: $RIDE_RUNS continuous rides as started, with L -L numbers, and of the minimal window"
 : >"$WORK/ride" && : >"$WORK/ride_l" && : >"$WORK/ride_min" && : >"$WORK/ride_min_socket"
+: >"$WORK/ride_zoom"
 for ((i = 0; i < RIDE_RUNS; i++)); do
     ride_run ride_probe "$WORK/ride"
     ride_run ride_probe "$WORK/ride_l" L -L numbers
+    ride_run ride_probe "$WORK/ride_zoom" --zoom-mid-ride L -L numbers
     ride_run minimal_ride_probe "$WORK/ride_min"
     # The floor again with pictures sent over the connection, as the lesson program does.
     QT_XCB_NO_MITSHM=1 ride_run minimal_ride_probe "$WORK/ride_min_socket"
@@ -173,6 +175,8 @@ cpu_min_socket=$(ratio_median "$WORK/ride_min_socket" cpu)
 over_floor=$(awk -v a="$cpu" -v b="$cpu_min_socket" 'BEGIN { print a / b }')
 ride_ms=$(awk '{ print $1 }' "$WORK/ride" | median)
 ride_l_ms=$(awk '{ print $1 }' "$WORK/ride_l" | median)
+wall_zoom=$(ratio_median "$WORK/ride_zoom" wall)
+ride_zoom_ms=$(awk '{ print $1 }' "$WORK/ride_zoom" | median)
 start=$(awk -v a="$lesson_us" -v b="$minimal_us" 'BEGIN { print a / b }')
 memory=$(awk -v a="$lesson_kb" -v b="$minimal_kb" 'BEGIN { print a / b }')
 frame_ratio=$(awk -v t="$frame_us" 'BEGIN { print t / 1000 }')
@@ -187,6 +191,7 @@ row "continuous ride, wall time ÷ 5.78 s" "$(ms "$ride_ms")" "≤ 1.01" "$(fmt 
 row "continuous ride, CPU time ÷ wall time" "$(awk -v c="$cpu" -v w="$ride_ms" 'BEGIN { printf "%.0f ms", c * w / 1000 }')" "≤ 0.03" "$(fmt "$cpu")" "$(verdict "$cpu" 0.03 le)"
 row "the same ride with L, -L and numbers on, wall ÷ 5.78 s" "$(ms "$ride_l_ms")" "≤ 1.01" "$(fmt "$wall_l")" "$(verdict "$wall_l" 1.01 le)"
 row "the same ride with L, -L and numbers on, CPU ÷ wall" "$(awk -v c="$cpu_l" -v w="$ride_l_ms" 'BEGIN { printf "%.0f ms", c * w / 1000 }')" "≤ 0.03" "$(fmt "$cpu_l")" "$(verdict "$cpu_l" 0.03 le)"
+row "the same ride zoomed a step in its middle (Ctrl+plus), wall ÷ 5.78 s" "$(ms "$ride_zoom_ms")" "≤ 1.01" "$(fmt "$wall_zoom")" "$(verdict "$wall_zoom" 1.01 le)"
 row "for reference: minimal window repainting a figure-sized square at the same pace, CPU ÷ wall" "" "" "$(fmt "$cpu_min")" "(floor)"
 row "the same minimal window sending its pictures over the connection, as the lesson does, CPU ÷ wall" "" "" "$(fmt "$cpu_min_socket")" "(floor)"
 row "continuous ride CPU ÷ wall, over that floor" "" "" "$(fmt "$over_floor")" "(for reference)"
