@@ -11,12 +11,14 @@
 # the xcb platform plugin; on Ubuntu 22.04 it does not bring the OpenGL ones (GL/gl.h,
 # libGL with libGLX, libOpenGL), hence libgl-dev (which brings libglx-dev) and
 # libopengl-dev, and the plugin is named too, since the program cannot open its window
-# without it.
+# without it. qt6-base-private-dev: the zoom at run time (app/screen_zoom.cpp) goes through
+# Qt's private high-DPI interface.
 ESCALATOR_BUILD_PACKAGES=(
     g++
     make
     cmake
     qt6-base-dev
+    qt6-base-private-dev
     libgl-dev
     libopengl-dev
     qt6-qpa-plugins
