@@ -41,11 +41,24 @@ elif ! gzip -dc "$man" | grep -q '^\.TH ESCALATOR 1 '; then
 fi
 
 if [[ -f $desktop ]]; then
-    key() { sed -n "s/^$1=//p" "$desktop"; }
+    # A key of a group: the entry's own ([Desktop Entry]) unless another is named.
+    key() { awk -v k="$1" -v g="[${2:-Desktop Entry}]" '
+        /^\[/ { inside = ($0 == g) }
+        inside && index($0, k "=") == 1 { print substr($0, length(k) + 2) }' "$desktop"; }
     [[ $(key Exec) == escalator ]] || fail "Exec is '$(key Exec)', not the installed escalator"
+    # The actions start the same program with the zoom or full screen.
+    [[ $(key Actions) == "zoom-1-5;zoom-2;full-screen;" ]] || fail "Actions is '$(key Actions)'"
+    for action in "zoom-1-5|escalator --scale 1.5|拡大 ×1.5" "zoom-2|escalator --scale 2|拡大 ×2" \
+        "full-screen|escalator --fullscreen|全画面"; do
+        IFS='|' read -r name exec ja <<<"$action"
+        group="Desktop Action $name"
+        [[ $(key Exec "$group") == "$exec" ]] || fail "$name: Exec is '$(key Exec "$group")'"
+        [[ $(key 'Name[ja]' "$group") == "$ja" ]] || fail "$name: Name[ja] is not $ja"
+        [[ -n $(key Name "$group") ]] || fail "$name: no English Name"
+    done
     [[ $(key Icon) == "$id" ]] || fail "Icon is '$(key Icon)', not $id"
     [[ $(key Categories) == "Education;Math;" ]] || fail "Categories is '$(key Categories)'"
-    for k in Name 'Name\[ja\]' Comment 'Comment\[ja\]'; do
+    for k in Name 'Name[ja]' Comment 'Comment[ja]'; do
         [[ -n $(key "$k") ]] || fail "no $k in the desktop entry"
     done
 fi
