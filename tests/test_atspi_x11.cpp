@@ -22,6 +22,7 @@ class TestAtspiX11 : public QObject {
     void everyControlIsReadByName();
     void paintedTextsLieWhereTheyArePainted();
     void aRideIsHeardInTheTimeDisplay();
+    void placesAfterAZoom();
 
   private:
     AtspiObject Child(const QString& name);
@@ -187,6 +188,32 @@ void TestAtspiX11::aRideIsHeardInTheTimeDisplay() {
     QVERIFY2(heard.size() >= 20, qPrintable(QString("heard %1 times").arg(heard.size())));
     // Read while the ride goes on: the seconds count up.
     QVERIFY2(QSet<QString>(heard.begin(), heard.end()).size() >= 10, qPrintable(heard.join('|')));
+}
+
+// After a zoom the screen reader finds every control still, at its place in the window's
+// pixels: Qt's AT-SPI bridge gives places in those at any scale (QT_SCALE_FACTOR too),
+// so they are what they were at 1.
+void TestAtspiX11::placesAfterAZoom() {
+    const auto place = [&] {
+        const QPoint client = client_->Extents(window_).topLeft();
+        return client_->Extents(Child(QStringLiteral("終了"))).translated(-client);
+    };
+    const QRect atOne = place();
+    QVERIFY(!atOne.isEmpty());
+    QProcess xdotool;
+    xdotool.start(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+         QStringLiteral("--name"), QStringLiteral("比例"), QStringLiteral("windowfocus"),
+         QStringLiteral("--sync"), QStringLiteral("key"), QStringLiteral("ctrl+equal"),
+         QStringLiteral("sleep"), QStringLiteral("0.5"), QStringLiteral("getwindowgeometry")});
+    QVERIFY2(xdotool.waitForFinished(20000) && xdotool.exitCode() == 0,
+             "xdotool could not press Ctrl+=");
+    // Zoomed to 1.25 on the screen.
+    const QString geometry = QString::fromLocal8Bit(xdotool.readAllStandardOutput());
+    QVERIFY2(geometry.contains(QStringLiteral("Geometry: 1064x455")), qPrintable(geometry));
+    QCOMPARE(client_->Children(window_).size(), 16);
+    QCOMPARE(place(), atOne);
 }
 
 QTEST_MAIN(TestAtspiX11)
