@@ -40,6 +40,11 @@ LessonZoom::LessonZoom(QWidget& window) : window_(window), lessonSize_(window.si
     keys({QKeySequence(Qt::Key_F11)}, &LessonZoom::ToggleFullScreen);
 }
 
+LessonZoom::~LessonZoom() {
+    // A picture drawn ahead for a zoom the window never painted at.
+    FinishPictures();
+}
+
 QScreen& LessonZoom::Screen() const {
     QScreen* screen = window_.screen();
     return screen != nullptr ? *screen : *QGuiApplication::primaryScreen();
@@ -88,6 +93,17 @@ void LessonZoom::Show() {
         window_.showFullScreen();
     } else {
         window_.show();
+    }
+    if (QWindow* handle = window_.windowHandle()) {
+        connect(handle, &QWindow::screenChanged, this, &LessonZoom::ScreenChanged);
+    }
+}
+
+void LessonZoom::ScreenChanged(QScreen* screen) {
+    // Moved to another screen: the lesson keeps its zoom there, on that screen's own ratio.
+    if (screen != nullptr) {
+        SetScreenZoom(*screen, zoom_);
+        FollowScreenZoom(window_);
     }
 }
 

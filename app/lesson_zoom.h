@@ -21,6 +21,7 @@ class LessonZoom final : public QObject {
     Q_OBJECT
   public:
     explicit LessonZoom(QWidget& window);
+    ~LessonZoom() override;
 
     // Before the window is first shown: its screen (nullptr: the primary one), at the
     // design place on it, and how it is to be shown. Show() then shows it so.
@@ -44,6 +45,7 @@ class LessonZoom final : public QObject {
     QSizeF WindowSystemSizeAtOne() const;
     QSize Room(bool wholeScreen) const;
     void Apply(double zoom);
+    void ScreenChanged(QScreen* screen);
     void CoverScreen();
     void KeepOnScreen(QPoint windowSystemCorner);
     QPoint WindowSystemCorner() const;

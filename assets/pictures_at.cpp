@@ -28,10 +28,19 @@ PicturePair Make(double ratio) {
 
 // One drawing per ratio, shared by everyone who asks while or after it is made. The few
 // ratios a lesson passes through stay kept: a zoom step back costs nothing.
-std::shared_future<PicturePair> Pictures(double ratio) {
+std::mutex& Lock() {
     static std::mutex lock;
+    return lock;
+}
+
+std::map<double, std::shared_future<PicturePair>>& Made() {
     static std::map<double, std::shared_future<PicturePair>> made;
-    const std::lock_guard<std::mutex> hold(lock);
+    return made;
+}
+
+std::shared_future<PicturePair> Pictures(double ratio) {
+    const std::lock_guard<std::mutex> hold(Lock());
+    auto& made = Made();
     auto found = made.find(ratio);
     if (found == made.end()) {
         found = made.emplace(ratio, std::async(std::launch::async, Make, ratio).share()).first;
@@ -51,4 +60,11 @@ QImage FigureAt(double ratio) {
 
 void PreparePicturesAt(double ratio) {
     Pictures(ratio);
+}
+
+void FinishPictures() {
+    const std::lock_guard<std::mutex> hold(Lock());
+    for (const auto& [ratio, pictures] : Made()) {
+        pictures.wait();
+    }
 }

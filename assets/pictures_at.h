@@ -16,3 +16,7 @@ QImage FigureAt(double ratio);
 // Starts drawing both pictures for `ratio` on a thread of their own, so that a later call
 // above finds them ready (or waits only for the rest).
 void PreparePicturesAt(double ratio);
+
+// Waits for every drawing started: before the application object goes, since drawing
+// needs its fonts.
+void FinishPictures();
