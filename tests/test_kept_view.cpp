@@ -14,6 +14,12 @@
 
 Q_DECLARE_METATYPE(std::optional<double>)
 
+// The bytes of a literal that holds NUL bytes of its own, without its terminating one.
+template <std::size_t N>
+QByteArray Bytes(const char (&literal)[N]) {
+    return QByteArray(literal, static_cast<qsizetype>(N - 1));
+}
+
 class TestKeptView : public QObject {
     Q_OBJECT
   private slots:
@@ -77,8 +83,8 @@ void TestKeptView::fileGivesWhatMakesSense_data() {
                                  << false << "";
     QTest::addRow("zoom a list") << QByteArray("[view]\nzoom=1, 2\n") << none << false << "";
     QTest::addRow("other section") << QByteArray("[other]\nzoom=2\n") << none << false << "";
-    QTest::addRow("binary") << QByteArray("\x00\xff\xfe[[[\n=\x01\x02\nzoom\x00=2\n", 21) << none
-                            << false << "";
+    QTest::addRow("binary") << Bytes("\x00\xff\xfe[[[\n=\x01\x02\nzoom\x00=2\n") << none << false
+                            << "";
     QTest::addRow("empty") << QByteArray() << none << false << "";
 }
 
@@ -105,7 +111,7 @@ void TestKeptView::unreadableFileGivesTheDefaults() {
 }
 
 void TestKeptView::corruptFileIsWrittenAfresh() {
-    WriteFile(QByteArray("\x00\xff[view\nzoom=\x01\n", 16));
+    WriteFile(Bytes("\x00\xff[view\nzoom=\x01\n"));
     WriteKeptView({0.75, false, QStringLiteral("screen")});
     const KeptView kept = ReadKeptView();
     QCOMPARE(kept.zoom, std::optional(0.75));

@@ -12,6 +12,12 @@
 
 namespace {
 
+// The bytes of a literal that holds NUL bytes of its own, without its terminating one.
+template <std::size_t N>
+QByteArray Bytes(const char (&literal)[N]) {
+    return QByteArray(literal, static_cast<qsizetype>(N - 1));
+}
+
 // The design place of the window's client area, and its size, at zoom 1.
 const QPoint kDesignPlace(12, 31);
 const QSize kLesson(851, 364);
@@ -101,8 +107,8 @@ void TestZoomStartX11::keptViewAtTheNextStart_data() {
                                  << QStringList() << QRect(0, 0, 1922, 1080);
     QTest::addRow("the command line wins") << QByteArray("[view]\nzoom=1.5\nfullScreen=true\n")
                                            << QStringList{"--scale", "2"} << At(2.0);
-    QTest::addRow("corrupt") << QByteArray("\x00\xff\xfe[[view\nzoom=\x01\x02\n\xff", 22)
-                             << QStringList() << At(1.0);
+    QTest::addRow("corrupt") << Bytes("\x00\xff\xfe[[view\nzoom=\x01\x02\n\xff") << QStringList()
+                             << At(1.0);
     QTest::addRow("nonsense values")
         << QByteArray("[view]\nzoom=-4\nfullScreen=maybe\nscreen=\n") << QStringList() << At(1.0);
 }
