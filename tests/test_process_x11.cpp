@@ -1,19 +1,13 @@
-#include "x_session.h"
+#include "design_points.h"
+#include "frame_drawing.h"
+#include "lesson_process.h"
+#include "wait_until.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
 
-namespace {
-
-// Centres of the buttons in the window, in pixels.
-const QPoint kStart(96, 28);
-const QPoint kStepStart(96, 76);
-const QPoint kEnd(44, 124);
-const QPoint kNext(148, 124);
-const QString kTitle = QStringLiteral("比例と反比例");
-
-}  // namespace
+namespace wd = window_description;
 
 // The program as a process: started, driven with real input, and ended.
 class TestProcessX11 : public QObject {
@@ -43,40 +37,39 @@ void TestProcessX11::endsAtOnce_data() {
 void TestProcessX11::endsAtOnce() {
     QFETCH(QString, ride);
     QFETCH(bool, close);
-    QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(ESCALATOR_EXE), {});
-    QVERIFY(program.waitForStarted());
-    XSession x;
-    const XSession::Window window = x.WaitForWindow(kTitle, 10000);
-    QVERIFY2(window != 0, "the lesson window did not appear");
-    QTest::qWait(300);
+    LessonProcess lesson;
+    const QString failure = lesson.Start();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
     if (ride == QLatin1String("continuous")) {
-        x.Click(window, kStart.x(), kStart.y());
-        QTest::qWait(1500);
+        lesson.ClickControl(wd::kStartButtonName);
+        // Both start buttons greyed: the ride has begun, and spends its time in pauses.
+        QVERIFY(WaitUntil([&] { return !lesson.ShowsEnabled(wd::kStepButtonName); }));
+        QVERIFY(!lesson.ShowsEnabled(wd::kStartButtonName));
     } else if (ride == QLatin1String("stepwise")) {
-        x.Click(window, kStepStart.x(), kStepStart.y());
-        QTest::qWait(400);
-        x.Click(window, kNext.x(), kNext.y());  // on to the second step and its wait
-        QTest::qWait(400);
+        lesson.ClickControl(wd::kStepButtonName);
         // "次" is shown only during a stepwise ride: its yellow face proves the ride waits.
-        QCOMPARE(x.PixelAt(window, kNext.x() - 20, kNext.y() + 12), 0xFFFF00u);
+        QVERIFY(WaitUntil([&] { return lesson.NextShown(); }));
+        lesson.ClickControl(wd::kNextButtonName);  // on to the second step and its wait
+        const QPoint second = PixelPoint(4968 + 288, GeometryAt(4968 + 288).top);
+        QVERIFY(WaitUntil([&] { return lesson.FigureWholeAt(second); }));
+        const QPoint face = NextButtonFace();
+        QCOMPARE(lesson.X().PixelAt(lesson.Window(), face.x(), face.y()), 0xFFFF00u);
     }
-    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(lesson.Program().state(), QProcess::Running);
 
     QElapsedTimer ending;
     ending.start();
     if (close) {
-        x.RequestClose(window);
+        lesson.X().RequestClose(lesson.Window());
     } else {
-        x.Click(window, kEnd.x(), kEnd.y());
+        lesson.ClickControl(wd::kEndButtonName);
     }
-    QVERIFY2(program.waitForFinished(5000), "the program did not end");
+    QVERIFY2(lesson.Program().waitForFinished(5000), "the program did not end");
     qInfo("ended %lld ms after the request", static_cast<long long>(ending.elapsed()));
     QVERIFY(ending.elapsed() < 2000);
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(lesson.Program().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(lesson.Program().exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestProcessX11)

@@ -133,14 +133,19 @@ QImage XSession::Grab(Window window) {
     if (XGetWindowAttributes(display_, window, &attributes) == 0) {
         return {};
     }
-    XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    return Grab(window, QRect(0, 0, attributes.width, attributes.height));
+}
+
+QImage XSession::Grab(Window window, const QRect& area) {
+    XImage* image =
+        XGetImage(display_, window, area.x(), area.y(), static_cast<unsigned>(area.width()),
+                  static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
     if (image == nullptr) {
         return {};
     }
-    QImage grabbed(attributes.width, attributes.height, QImage::Format_RGB32);
-    for (int y = 0; y < attributes.height; ++y) {
-        for (int x = 0; x < attributes.width; ++x) {
+    QImage grabbed(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
             grabbed.setPixel(x, y, static_cast<QRgb>(XGetPixel(image, x, y) & 0xFFFFFF));
         }
     }

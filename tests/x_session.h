@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -43,6 +44,9 @@ class XSession {
 
     // The whole window as the server shows it.
     QImage Grab(Window window);
+
+    // A part of the window, for looks repeated often; empty when the window is gone.
+    QImage Grab(Window window, const QRect& area);
 
     void Sync();
 
