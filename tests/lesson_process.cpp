@@ -12,8 +12,9 @@ const QColor kYellow(255, 255, 0);
 
 }  // namespace
 
-LessonProcess::LessonProcess()
-    : figure_(QImage(QString::fromLatin1(pictures::kFigurePicture))
+LessonProcess::LessonProcess(XSession& x)
+    : x_(x),
+      figure_(QImage(QString::fromLatin1(pictures::kFigurePicture))
                   .convertToFormat(QImage::Format_RGB32)) {
     program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }

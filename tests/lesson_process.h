@@ -13,10 +13,12 @@
 
 // The program's own process on the X server, as a learner meets it: started afresh, its
 // window found and painted, clicked on its controls where the design puts them, and read
-// back from the screen. Ended with this object if still running.
+// back from the screen. Ended with this object if still running. The connection to the X
+// server is the test's, held for all its functions: an X server without -noreset resets
+// when its last client leaves, and refuses connections while it does.
 class LessonProcess {
   public:
-    LessonProcess();
+    explicit LessonProcess(XSession& x);
     ~LessonProcess();
     LessonProcess(const LessonProcess&) = delete;
     LessonProcess& operator=(const LessonProcess&) = delete;
@@ -45,7 +47,7 @@ class LessonProcess {
     bool FigureWholeAt(QPoint corner);
 
   private:
-    XSession x_;
+    XSession& x_;
     QProcess program_;
     XSession::Window window_ = 0;
     QImage figure_;

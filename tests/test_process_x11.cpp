@@ -16,11 +16,13 @@ class TestProcessX11 : public QObject {
     void initTestCase();
     void endsAtOnce_data();
     void endsAtOnce();
+
+  private:
+    XSession x_;
 };
 
 void TestProcessX11::initTestCase() {
-    XSession x;
-    QVERIFY2(x.Connected(), "these tests need a real X server (DISPLAY)");
+    QVERIFY2(x_.Connected(), "these tests need a real X server (DISPLAY)");
 }
 
 void TestProcessX11::endsAtOnce_data() {
@@ -37,7 +39,7 @@ void TestProcessX11::endsAtOnce_data() {
 void TestProcessX11::endsAtOnce() {
     QFETCH(QString, ride);
     QFETCH(bool, close);
-    LessonProcess lesson;
+    LessonProcess lesson(x_);
     const QString failure = lesson.Start();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 

@@ -31,6 +31,7 @@ std::int32_t StepP(int step) {
 class TestRidesX11 : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void stepwiseRideThenResetThenContinuous();
@@ -53,11 +54,16 @@ class TestRidesX11 : public QObject {
     QString FrameDifference(std::int32_t P);
     QString RestDifference();
 
+    XSession x_;
     std::unique_ptr<LessonProcess> lesson_;
 };
 
+void TestRidesX11::initTestCase() {
+    QVERIFY2(x_.Connected(), "these tests need a real X server (DISPLAY)");
+}
+
 void TestRidesX11::init() {
-    lesson_ = std::make_unique<LessonProcess>();
+    lesson_ = std::make_unique<LessonProcess>(x_);
     const QString failure = lesson_->Start();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
