@@ -45,7 +45,8 @@ class TestRidesX11 : public QObject {
     // The figure drawn whole at its place for P, and the H line standing on the base at
     // the figure's X up to the figure level.
     QString WaitForFrame(std::int32_t P);
-    // A continuous ride's last frame, with "次" never shown on the way.
+    // A continuous ride's last frame, with "次" never shown on the way, and the start
+    // button given back.
     QString WaitForContinuousRide();
     QString WaitForRest();
 
@@ -108,7 +109,14 @@ QString TestRidesX11::WaitForContinuousRide() {
     if (nextSeen || lesson_->NextShown()) {
         return QStringLiteral("次 shows during the continuous ride");
     }
-    return ended ? QString() : FrameDifference(kLastP);
+    if (!ended) {
+        return FrameDifference(kLastP);
+    }
+    // The last frame has its pause too: the buttons come back only after it.
+    if (!WaitUntil([&] { return lesson_->ShowsEnabled(wd::kStartButtonName); })) {
+        return QStringLiteral("the start button stays greyed after the ride");
+    }
+    return QString();
 }
 
 QString TestRidesX11::RestDifference() {
@@ -161,7 +169,7 @@ void TestRidesX11::stepwiseRideThenResetThenContinuous() {
     Click(wd::kStartButtonName);
     const QString continuous = WaitForContinuousRide();
     QVERIFY2(continuous.isEmpty(), qPrintable("last frame: " + continuous));
-    // The last frame is drawn after the ride has given the buttons back: a press resets.
+    // After a ride a press only resets.
     Click(wd::kStartButtonName);
     const QString afterContinuous = WaitForRest();
     QVERIFY2(afterContinuous.isEmpty(),
