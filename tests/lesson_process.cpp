@@ -5,6 +5,10 @@
 #include "screen_probe.h"
 #include "wait_until.h"
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 namespace {
 
 const QString kTitle = QStringLiteral("比例と反比例");
@@ -17,6 +21,9 @@ LessonProcess::LessonProcess(XSession& x)
       figure_(QImage(QString::fromLatin1(pictures::kFigurePicture))
                   .convertToFormat(QImage::Format_RGB32)) {
     program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Ends with the test even when the test itself is killed, so that no stray window of
+    // the same title is left for the next test to find.
+    program_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 LessonProcess::~LessonProcess() {

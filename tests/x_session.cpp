@@ -31,9 +31,17 @@ QString TitleOf(Display* display, Window window) {
     return title;
 }
 
+// Xlib's own handler ends the process on any error, say a look at a window whose program
+// has just ended; the call that failed returns nothing instead, and the test says so.
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 }  // namespace
 
-XSession::XSession() : display_(XOpenDisplay(nullptr)) {}
+XSession::XSession() : display_(XOpenDisplay(nullptr)) {
+    XSetErrorHandler(IgnoreError);
+}
 
 XSession::~XSession() {
     if (display_ != nullptr) {
