@@ -8,7 +8,7 @@ ESCALATOR_SCRIPT=run.sh
 source scripts/setup.sh
 
 escalator_ensure_packages "${ESCALATOR_BUILD_PACKAGES[@]}"
-escalator_build
+escalator_build -DBUILD_TESTING=OFF -DESCALATOR_BENCH=OFF
 
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
     echo "run.sh: built build/escalator, but there is no display to show it on" >&2

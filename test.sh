@@ -16,7 +16,7 @@ source scripts/xvfb.sh
 export MONKEY_SEED="${MONKEY_SEED:-20261222}"
 
 escalator_ensure_packages "${ESCALATOR_BUILD_PACKAGES[@]}" "${ESCALATOR_TEST_PACKAGES[@]}"
-escalator_build
+escalator_build -DBUILD_TESTING=ON -DESCALATOR_BENCH=ON
 
 trap escalator_xvfb_stop EXIT
 trap 'exit 130' INT

@@ -1,12 +1,21 @@
 #include "lesson_program.h"
 
 #include "lesson_fonts.h"
+#include "lesson_handlers.h"
+#include "window_icon.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
-LessonProgram::LessonProgram() : window(form, pump, counter) {
+LessonProgram::LessonProgram() : window(form, pump) {
+    ConnectHandlers(window, form, pump, counter);
     form.Load();
+    GiveIconAfterFirstPaint(window);
+    for (const Control& control : form.Controls()) {
+        if (QWidget* widget = window.WidgetFor(control)) {
+            gate.Guard(*widget);
+        }
+    }
 }
 
 void PrepareApplication() {

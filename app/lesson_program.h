@@ -1,12 +1,14 @@
 #pragma once
 
+#include "input_gate.h"
 #include "lesson_window.h"
 #include "qt_event_pump.h"
 #include "tick_counter.h"
 #include "window_model.h"
 
 // The program as it starts: the model with its design values, the real pump and
-// counter, and the window, after the load handler has run. Needs a QApplication.
+// counter, and the window with its handlers wired, after the load handler has run.
+// Needs a QApplication.
 struct LessonProgram {
     LessonProgram();
 
@@ -14,7 +16,9 @@ struct LessonProgram {
     QtEventPump pump;
     MonotonicTickCounter counter;
     LessonWindow window;
+    InputGate gate;  // no press reaches a control that was unusable when it was made
 };
 
-// Application-wide set-up, once before the first window: style and Japanese face.
+// Application-wide set-up, once before the first window: style, Japanese face and the
+// windows' icon.
 void PrepareApplication();

@@ -2,6 +2,7 @@
 
 #include "control.h"
 #include "line_layer.h"
+#include "repaint_planner.h"
 
 #include <QImage>
 #include <QLineF>
@@ -12,24 +13,26 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
-class FocusKeeper;
+class ControlWidgets;
 class WindowModel;
-struct ControlDesign;
 class QtEventPump;
-class TickCounter;
 
 // The lesson window on the screen: a view of the control model. It paints the picture
 // and the graphical controls itself, shows the buttons, check boxes and number boxes as
-// widgets, and repaints only what a write to the model changed.
-class LessonWindow final : public QWidget, private ControlObserver {
+// widgets, and has Qt repaint only what its planner finds a write to the model changed.
+class LessonWindow final : public QWidget, private ControlObserver, private DrawnPlaces {
     Q_OBJECT
   public:
-    LessonWindow(WindowModel& form, QtEventPump& pump, TickCounter& counter);
+    LessonWindow(WindowModel& form, QtEventPump& pump);
     ~LessonWindow() override;
+
+    // What closing the window does.
+    void WhenClosed(std::function<void()> handler);
 
     // The widget that shows a windowed control (nullptr for a graphical one).
     QWidget* WidgetFor(const Control& control) const;
@@ -43,20 +46,14 @@ class LessonWindow final : public QWidget, private ControlObserver {
 
   private:
     void ControlChanged(const Control& control, Property property) override;
-    void CreateWidgets();
-    void ConnectHandlers();
-    void ShowProperty(const Control& control, Property property);
     void PaintControl(QPainter& painter, const QRegion& region, const Control& control,
                       const QRectF& area) const;
     void RecordFootprints();
-    // Hands Qt the repaint of the graphical controls written since the last hand-over.
-    void IssueRepaint();
-    // The logical area a graphical control paints, its places on the device pixel grid.
-    QRectF Covered(const Control& control) const;
-    // Where a line's two ends are drawn, on the device pixel grid (null for other kinds).
-    QLineF DrawnEnds(const Control& control) const;
-    void EndButtonClick();
-    Control& ControlOf(const ControlDesign& design);
+    // The one place the repaint of the graphical controls written since the last
+    // hand-over goes to Qt.
+    void HandOverRepaint();
+    QRectF Covered(const Control& control) const override;
+    QLineF DrawnEnds(const Control& control) const override;
 
     // A label's caption shaped once per change of text: shaping it at every paint would
     // cost more than the rest of the frame.
@@ -69,20 +66,14 @@ class LessonWindow final : public QWidget, private ControlObserver {
 
     WindowModel& form_;
     QtEventPump& pump_;
-    TickCounter& counter_;
     QImage background_;
     QImage figure_;
-    std::map<const Control*, QWidget*> widgets_;
-    std::map<const Control*, QRectF> painted_;  // where each graphical control was drawn
-    std::map<const Control*, QLineF> ends_;     // and where a line's ends were
+    std::vector<Control*> paintOrder_;  // back to front
+    std::unique_ptr<ControlWidgets> widgets_;
     mutable std::map<const Control*, LaidOutCaption> captions_;
     mutable std::map<const Control*, LineLayer> lines_;
-    std::unique_ptr<FocusKeeper> focus_;
-    double paintedRatio_ = 1;  // at this device pixel ratio
-    struct ChangedControl {
-        const Control* control;
-        bool mustRepaint;  // its caption or visibility changed, whatever its place
-    };
-    std::vector<ChangedControl> changed_;  // written since the last hand-over to Qt
-    QTimer handOver_;                      // hands over what was written outside a ride
+    RepaintPlanner planner_;
+    double paintedRatio_ = 1;  // the planner's places are on this device pixel ratio's grid
+    QTimer handOver_;          // hands over what was written outside a ride
+    std::function<void()> closed_;
 };

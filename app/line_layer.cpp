@@ -1,5 +1,7 @@
 #include "line_layer.h"
 
+#include "line_reach.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -8,10 +10,9 @@
 
 namespace {
 
-// The logical pixels a line of this width may touch: round it half the width and a pixel
-// of smoothing, whole pixels.
+// The logical pixels a line of this width may touch, whole pixels.
 QRect Reach(const QLineF& ends, double width) {
-    const double margin = width / 2 + 1;
+    const double margin = LineInkReach(width);
     return QRectF(ends.p1(), ends.p2())
         .normalized()
         .adjusted(-margin, -margin, margin, margin)
@@ -83,7 +84,7 @@ void LineLayer::Wipe() {
     // where its pen reached in that row: cheaper than clearing the whole layer, and done
     // in place, not by painting, which Qt may share out among threads at a cost of more
     // than the wiping.
-    const double reach = (width_ / 2 + 2) * ratio_;
+    const double reach = LineClearReach(width_) * ratio_;
     const QPointF a = (ends_.p1() - QPointF(area_.topLeft())) * ratio_;
     const QPointF b = (ends_.p2() - QPointF(area_.topLeft())) * ratio_;
     const double dy = b.y() - a.y();

@@ -8,14 +8,17 @@
 #include <utility>
 
 class QSocketNotifier;
+class QTimer;
 
 // The window system's event pump. Rest() blocks in Qt's event dispatcher until an event
 // comes or a kernel timer with sub-millisecond precision fires, so waits between pumps
-// leave the processor idle instead of spinning.
+// leave the processor idle instead of spinning. Where that timer cannot be made, a Qt
+// timer of whole milliseconds wakes it instead: coarser, but a rest all the same.
 class QtEventPump final : public QObject, public EventPump {
     Q_OBJECT
   public:
-    QtEventPump();
+    enum class RestTimer { Kernel, Portable };  // Portable: as if the kernel's were missing
+    explicit QtEventPump(RestTimer timer = RestTimer::Kernel);
     ~QtEventPump() override;
 
     void PumpEvents() override;
@@ -31,8 +34,10 @@ class QtEventPump final : public QObject, public EventPump {
 
   private:
     void Disarm();
+    void RestOnQtTimer(std::chrono::nanoseconds atMost);
 
     int timerFd_ = -1;
+    QTimer* portable_ = nullptr;  // only without the kernel's timer
     QSocketNotifier* wake_ = nullptr;
     bool fired_ = false;  // the timer of this rest has gone off and been read
     bool ended_ = false;

@@ -33,6 +33,13 @@ for size in 48 64 128 256; do
     [[ $width == "$size" && $height == "$size" ]] || fail "icon ${size}x$size is ${width}x$height"
 done
 
+man=$usr/share/man/man1/escalator.1.gz
+if [[ ! -f $man ]]; then
+    fail "usr/share/man/man1/escalator.1.gz missing"
+elif ! gzip -dc "$man" | grep -q '^\.TH ESCALATOR 1 '; then
+    fail "escalator.1.gz is not the manual page"
+fi
+
 if [[ -f $desktop ]]; then
     key() { sed -n "s/^$1=//p" "$desktop"; }
     [[ $(key Exec) == escalator ]] || fail "Exec is '$(key Exec)', not the installed escalator"
@@ -50,7 +57,8 @@ fi
 
 # Nothing else: no tests, benchmarks or build leftovers in the tree.
 expected="^usr/(bin/escalator|share/applications/$id\.desktop|share/metainfo/$id\.metainfo\.xml"
-expected+="|share/icons/hicolor/[0-9]+x[0-9]+/apps/$id\.png)$"
+expected+="|share/icons/hicolor/[0-9]+x[0-9]+/apps/$id\.png|share/man/man1/escalator\.1\.gz"
+expected+="|share/doc/escalator/(copyright|changelog\.Debian\.gz)|share/lintian/overrides/escalator)$"
 unexpected=$( (cd "$tree" && find . -type f) | sed 's|^\./||' | { grep -v -E "$expected" || true; })
 [[ -z $unexpected ]] || fail "unexpected files: $unexpected"
 

@@ -14,14 +14,24 @@
 
 namespace {
 
+// The ride counter runs from the figure's rest Left to the top, in steps of 10 twips:
+// 578 frames, 577 steps between them.
+constexpr std::int16_t kFirstStep = 468;
+constexpr std::int16_t kLastStep = 1045;
+constexpr std::int16_t kSteps = kLastStep - kFirstStep;  // 577
+constexpr std::int16_t kTwipsPerStep = 10;
+// Steps per tenth of a second, so that the 577 steps show as 0 to 20 seconds.
+constexpr double kStepsPerTenth = 2.88;
+constexpr std::int32_t kFramePauseMs = 10;  // the rest after each frame
+
 QuantityNumbers NumbersAt(std::int16_t i) {
-    const std::int16_t ridden = static_cast<std::int16_t>(i - 468);
-    const std::int16_t remaining = static_cast<std::int16_t>(1045 - i);
-    const double f = static_cast<double>(ridden) / 577;
-    const double r = static_cast<double>(remaining) / 577;
+    const std::int16_t ridden = static_cast<std::int16_t>(i - kFirstStep);
+    const std::int16_t remaining = static_cast<std::int16_t>(kLastStep - i);
+    const double f = static_cast<double>(ridden) / kSteps;
+    const double r = static_cast<double>(remaining) / kSteps;
     // Each number is cut down separately, so a pair need not add up to the whole.
-    return {FloorToInt(f * 800), FloorToInt(r * 800),  FloorToInt(f * 600),
-            FloorToInt(r * 600), FloorToInt(f * 1000), FloorToInt(r * 1000)};
+    return {FloorToInt(f * kAcrossCm), FloorToInt(r * kAcrossCm), FloorToInt(f * kUpCm),
+            FloorToInt(r * kUpCm),     FloorToInt(f * kBeltCm),   FloorToInt(r * kBeltCm)};
 }
 
 }  // namespace
@@ -33,20 +43,20 @@ void StartButtonClick(WindowModel& form, EventPump& pump, TickCounter& counter) 
     // The time changes every third frame or so: its text is formatted only when it does.
     double shownTenths = -1;
     QString shownTime;
-    for (std::int16_t i = 468; i <= 1045; ++i) {
-        const std::int16_t ridden = static_cast<std::int16_t>(i - 468);
-        const double tenths = FloorToInt(static_cast<double>(ridden) / 2.88);
+    for (std::int16_t i = kFirstStep; i <= kLastStep; ++i) {
+        const std::int16_t ridden = static_cast<std::int16_t>(i - kFirstStep);
+        const double tenths = FloorToInt(static_cast<double>(ridden) / kStepsPerTenth);
         if (tenths != shownTenths) {
             shownTenths = tenths;
             shownTime = TimeText(tenths / 10);
         }
         form.timeDisplay.SetCaption(shownTime);
 
-        const std::int32_t P = static_cast<std::int16_t>(i * 10);
+        const std::int32_t P = static_cast<std::int16_t>(i * kTwipsPerStep);  // 16-bit product
         if (DrawFrame(form, P, NumbersAt(i))) {
             break;  // the end test fired: no pause after the last frame
         }
-        Pause(pump, counter, 10);
+        Pause(pump, counter, kFramePauseMs);
         if (pump.ProgramEnded()) {
             return;  // the ride ends with the program and never resumes
         }

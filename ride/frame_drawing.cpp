@@ -19,7 +19,26 @@ constexpr float kReferenceX = 4900;
 constexpr float kReferenceBottom = 5000;
 constexpr float kReferenceTop = 1300;
 constexpr float kTopReferenceEnd = 12000;
+// The end test fires once the remaining line starts right of this: the figure is at the
+// top (from ride position 10449 on; the continuous ride's last frame is 10450).
 constexpr float kEndThreshold = 11190;
+// Where the remaining line goes when the ride is over: on the row it rests on, from where
+// it starts at rest, but longer than its rest stroke.
+constexpr float kEndPlaceX1 = 2040;
+constexpr float kEndPlaceX2 = 3240;
+constexpr float kEndPlaceY = 5040;
+
+// The figure climbs 63 twips for every 138 it moves right; at Left 0 its Top would be 4800.
+constexpr std::int32_t kClimbTwips = -63;
+constexpr std::int32_t kAcrossTwips = 138;
+constexpr double kTopAtLeftZero = 4800;
+// Where the lines meet the figure: across, 260 twips right of its Left; down, 1550 twips
+// below its Top (the belt 1600); both stretched by 1.045 from the figure's places onto the
+// picture's triangle.
+constexpr std::int32_t kFigureOffset = 260;
+constexpr double kPictureStretch = 1.045;
+constexpr double kFigureLevelBelowTop = 1550;
+constexpr double kBeltLevelBelowTop = 1600;
 
 // A box sits at its line's midpoint less a quarter of its size, from the values the
 // controls hold right now (this frame's end points).
@@ -37,10 +56,10 @@ bool EndTest(WindowModel& f) {
     if (!(f.remainingLine.X1() > kEndThreshold)) {
         return false;
     }
-    f.remainingLine.SetX1(2040);
-    f.remainingLine.SetX2(3240);
-    f.remainingLine.SetY1(5040);
-    f.remainingLine.SetY2(5040);
+    f.remainingLine.SetX1(kEndPlaceX1);
+    f.remainingLine.SetX2(kEndPlaceX2);
+    f.remainingLine.SetY1(kEndPlaceY);
+    f.remainingLine.SetY2(kEndPlaceY);
     if (Checked(f.numbersSwitch)) {
         f.remainingBox.SetText(QStringLiteral("0"));
     }
@@ -57,12 +76,13 @@ void SetLine(Control& line, float x1, float y1, float x2, float y2) {
 }  // namespace
 
 RideGeometry GeometryAt(std::int32_t P) {
-    const std::int32_t product = P * (-63);  // 32-bit product
-    const std::int32_t top = RoundHalfEven(static_cast<double>(product) / 138 + 4800);
-    const std::int32_t sum = P + 260;
-    return RideGeometry{top, static_cast<double>(sum) * 1.045,
-                        static_cast<double>(top) * 1.045 + 1550,
-                        static_cast<double>(top) * 1.045 + 1600};
+    const std::int32_t product = P * kClimbTwips;  // 32-bit product
+    const std::int32_t top =
+        RoundHalfEven(static_cast<double>(product) / kAcrossTwips + kTopAtLeftZero);
+    const std::int32_t sum = P + kFigureOffset;
+    return RideGeometry{top, static_cast<double>(sum) * kPictureStretch,
+                        static_cast<double>(top) * kPictureStretch + kFigureLevelBelowTop,
+                        static_cast<double>(top) * kPictureStretch + kBeltLevelBelowTop};
 }
 
 bool DrawFrame(WindowModel& f, std::int32_t P, const QuantityNumbers& N) {

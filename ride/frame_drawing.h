@@ -8,6 +8,13 @@ class WindowModel;
 // Quantity numbers in the order of the Check boxes: W, -W, H, -H, L, -L (centimetres).
 using QuantityNumbers = std::array<std::int32_t, 6>;
 
+// The escalator's sides in centimetres, as the picture labels them, and the seconds a
+// ride takes from the foot to the top.
+constexpr std::int16_t kAcrossCm = 800;
+constexpr std::int16_t kUpCm = 600;
+constexpr std::int16_t kBeltCm = 1000;
+constexpr std::int16_t kRideSeconds = 20;
+
 // Where the figure stands for ride position P (its Left in twips).
 struct RideGeometry {
     std::int32_t top;    // the figure's Top

@@ -1,41 +1,52 @@
 #include "run_toggle.h"
 
+#include "window_description.h"
 #include "window_model.h"
 
 #include <QString>
 
 namespace {
 
-const QString kStartCaption = QStringLiteral("スタート");
-const QString kStepStartCaption = QStringLiteral("１秒毎スタート");
 const QString kAgainCaption = QStringLiteral("もう１度");
 const QString kStepAgainCaption = QStringLiteral("１秒毎　もう１度");
 
-constexpr float kRestLeft = 4680;
+// A start button's caption before any ride is its design caption.
+QString StartCaption(const Control& button) {
+    return QString::fromUtf8(button.Design().caption);
+}
+
+// The figure's design Left: the scene is at rest exactly when the figure reads it back.
+float RestLeft(const Control& figure) {
+    return figure.Design().left;
+}
+
+void ResetLine(Control& line) {
+    const ControlDesign& design = line.Design();
+    line.SetX1(design.x1);
+    line.SetX2(design.x2);
+    line.SetY1(design.y1);
+    line.SetY2(design.y2);
+}
+
+void ResetBox(Control& box) {
+    const ControlDesign& design = box.Design();
+    box.SetTop(design.top);
+    box.SetLeft(design.left);
+    box.SetText(QString::fromUtf8(design.caption));
+}
 
 }  // namespace
 
+// The rest pose is the window's design: the figure at the foot of the escalator, the
+// three lines as short strokes at the lower left and the number boxes beside them.
 void ResetScene(WindowModel& f) {
-    f.figure.SetLeft(kRestLeft);
-    f.figure.SetTop(2650);
-    f.riddenLine.SetX1(2040);
-    f.riddenLine.SetX2(2880);
-    f.riddenLine.SetY1(4800);
-    f.riddenLine.SetY2(4800);
-    f.remainingLine.SetX1(2040);
-    f.remainingLine.SetX2(2880);
-    f.remainingLine.SetY1(5040);
-    f.remainingLine.SetY2(5040);
-    f.referenceLine.SetX1(2040);
-    f.referenceLine.SetX2(2880);
-    f.referenceLine.SetY1(5280);
-    f.referenceLine.SetY2(5280);
-    f.riddenBox.SetTop(4920);
-    f.riddenBox.SetLeft(3120);
-    f.riddenBox.SetText(QStringLiteral("数１"));
-    f.remainingBox.SetTop(4920);
-    f.remainingBox.SetLeft(4080);
-    f.remainingBox.SetText(QStringLiteral("数２"));
+    f.figure.SetLeft(RestLeft(f.figure));
+    f.figure.SetTop(f.figure.Design().top);
+    ResetLine(f.riddenLine);
+    ResetLine(f.remainingLine);
+    ResetLine(f.referenceLine);
+    ResetBox(f.riddenBox);
+    ResetBox(f.remainingBox);
 }
 
 bool BeginRide(WindowModel& f, StartButton button) {
@@ -44,13 +55,13 @@ bool BeginRide(WindowModel& f, StartButton button) {
         f.NextPressed = 0;  // also when the press only resets
     }
     // No variable remembers a ride: the scene is at rest exactly when the figure is.
-    if (f.figure.Left() != kRestLeft) {
+    if (f.figure.Left() != RestLeft(f.figure)) {
         if (stepwise) {
-            f.stepButton.SetCaption(kStepStartCaption);
-            f.startButton.SetCaption(kStartCaption);
+            f.stepButton.SetCaption(StartCaption(f.stepButton));
+            f.startButton.SetCaption(StartCaption(f.startButton));
         } else {
-            f.startButton.SetCaption(kStartCaption);
-            f.stepButton.SetCaption(kStepStartCaption);
+            f.startButton.SetCaption(StartCaption(f.startButton));
+            f.stepButton.SetCaption(StartCaption(f.stepButton));
         }
         f.timeDisplay.SetCaption(QString());
         ResetScene(f);

@@ -13,11 +13,28 @@
 
 namespace {
 
+// The step counter counts in units of 10 twips of the figure's Left, from its rest place
+// (468) up to the top (1045), one second's ride (28.8 units) a step; the first step is
+// one second in.
+constexpr double kRestPlace = 468;
+constexpr double kTopPlace = 1045;
+constexpr double kUnitsPerSecond = 28.8;
+constexpr double kFirstStep = kRestPlace + kUnitsPerSecond;  // 496.8
+constexpr double kTwipsPerUnit = 10;
+// The seconds shown are counted against 28.7, not the step of 28.8: meant, since step k
+// then gives k + k/287, safely above k whatever rounding the counter has gathered.
+constexpr double kUnitsPerShownSecond = 28.7;
+
+// Each pair adds up to the whole side: a second's share times the seconds, and the rest.
 QuantityNumbers NumbersAt(std::int16_t s) {
-    const auto times = [s](int perSecond) { return static_cast<std::int16_t>(s * perSecond); };
-    return {times(40), static_cast<std::int16_t>(800 - times(40)),
-            times(30), static_cast<std::int16_t>(600 - times(30)),
-            times(50), static_cast<std::int16_t>(1000 - times(50))};
+    const auto gone = [s](std::int16_t side) {
+        return static_cast<std::int16_t>(s * (side / kRideSeconds));  // 16-bit product
+    };
+    const auto left = [&gone](std::int16_t side) {
+        return static_cast<std::int16_t>(side - gone(side));
+    };
+    return {gone(kAcrossCm), left(kAcrossCm), gone(kUpCm),
+            left(kUpCm),     gone(kBeltCm),   left(kBeltCm)};
 }
 
 }  // namespace
@@ -27,13 +44,14 @@ void StepButtonClick(WindowModel& form, EventPump& pump) {
         return;
     }
     // The counter carries the rounding error of repeated addition; s and P do not.
-    for (double counter = 496.8; counter <= 1045; counter += 28.8) {
+    for (double counter = kFirstStep; counter <= kTopPlace; counter += kUnitsPerSecond) {
         form.nextButton.SetEnabled(false);
-        const auto s = static_cast<std::int16_t>(std::floor((counter - 468) / 28.7));
+        const auto s =
+            static_cast<std::int16_t>(std::floor((counter - kRestPlace) / kUnitsPerShownSecond));
         form.timeDisplay.SetCaption(TimeText(s));
-        const std::int32_t P = RoundHalfEven(10 * counter);
+        const std::int32_t P = RoundHalfEven(kTwipsPerUnit * counter);
         DrawFrame(form, P, NumbersAt(s));
-        if (s < 20) {
+        if (s < kRideSeconds) {
             form.nextButton.SetEnabled(true);
             WaitForNext(form, pump);
             if (pump.ProgramEnded()) {

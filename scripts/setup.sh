@@ -6,25 +6,28 @@
 #   scripts/setup.sh          packages for building and running the program
 #   scripts/setup.sh --test   the same plus the packages the tests need
 
-# Building and running the program. qt6-base-dev does not pull in the OpenGL headers
-# on every release (Ubuntu 22.04), yet Qt6Gui's CMake package needs them (GL/gl.h and
-# libGL/libOpenGL + libGLX), hence the three libgl*/libopengl packages.
+# Building and running the program, nothing else (run.sh). On Debian 12 qt6-base-dev
+# brings the Qt tools (moc, rcc), the OpenGL headers Qt6Gui's CMake package asks for and
+# the xcb platform plugin; on Ubuntu 22.04 it does not bring the OpenGL ones (GL/gl.h,
+# libGL with libGLX, libOpenGL), hence libgl-dev (which brings libglx-dev) and
+# libopengl-dev, and the plugin is named too, since the program cannot open its window
+# without it.
 ESCALATOR_BUILD_PACKAGES=(
     g++
     make
     cmake
     qt6-base-dev
-    qt6-base-dev-tools
     libgl-dev
-    libglx-dev
     libopengl-dev
     qt6-qpa-plugins
     fonts-ipafont-gothic
+    libxcb1-dev
 )
 
 # Additionally for the tests, the benchmarks, scripts/screenshot.sh and the picture
 # program in assets/ (it writes its JPEGs through libjpeg at full colour resolution); the
-# next four check the install tree and build the .deb (CPack needs dpkg-shlibdeps and file);
+# next five check the install tree and build and check the .deb (CPack needs dpkg-shlibdeps
+# and file; lintian is Debian's own check of a package);
 # dbus and at-spi2-core give test_atspi_x11 the bus a screen reader reads the window over.
 ESCALATOR_TEST_PACKAGES=(
     xvfb
@@ -33,7 +36,6 @@ ESCALATOR_TEST_PACKAGES=(
     x11-utils
     imagemagick
     libbenchmark-dev
-    libxcb1-dev
     libx11-dev
     libxtst-dev
     libjpeg-dev
@@ -41,6 +43,7 @@ ESCALATOR_TEST_PACKAGES=(
     appstream
     dpkg-dev
     file
+    lintian
     dbus
     at-spi2-core
 )
@@ -104,10 +107,26 @@ escalator_ensure_packages() {
         apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
 }
 
-# Configures build/ once, then builds incrementally.
+# Configures build/ with the given options (-DBUILD_TESTING=..., -DESCALATOR_BENCH=...)
+# and builds it incrementally. When build/ was last configured with other values of them
+# (the other script), it is configured again with these rather than building the wrong set.
 escalator_build() {
+    local option name value cached configure=0
     if [[ ! -f build/CMakeCache.txt || ! ( -f build/Makefile || -f build/build.ninja ) ]]; then
-        cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        configure=1
+    else
+        for option in "$@"; do
+            [[ $option == -D*=* ]] || continue
+            name=${option#-D}
+            value=${name#*=}
+            name=${name%%=*}
+            name=${name%%:*}
+            cached=$(sed -n "s/^$name:[A-Z]*=//p" build/CMakeCache.txt)
+            [[ $cached == "$value" ]] || configure=1
+        done
+    fi
+    if ((configure)); then
+        cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     fi
     cmake --build build -j"$(nproc)"
 }

@@ -7,7 +7,80 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <csignal>
+#include <optional>
+
 namespace wd = window_description;
+
+namespace {
+
+constexpr std::int32_t kLastP = 10450;  // the last frame of the continuous ride
+
+// An X server of the test's own, so that killing it disturbs no other test.
+class OwnXServer {
+  public:
+    OwnXServer() {
+        for (int number = 140; number <= 149 && name_.isEmpty(); ++number) {
+            // A number in use makes Xvfb end at once; the next one is tried.
+            const QString name = QStringLiteral(":%1").arg(number);
+            server_.start(QStringLiteral("Xvfb"),
+                          {name, QStringLiteral("-screen"), QStringLiteral("0"),
+                           QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                           QStringLiteral("tcp"), QStringLiteral("-noreset")});
+            server_.waitForStarted();
+            if (WaitUntil([&] {
+                    return server_.state() != QProcess::Running ||
+                           XSession(name.toLatin1().constData()).Connected();
+                }) &&
+                server_.state() == QProcess::Running) {
+                name_ = name;
+            } else {
+                server_.kill();
+                server_.waitForFinished();
+            }
+        }
+    }
+    ~OwnXServer() { Kill(); }
+    QString Name() const { return name_; }  // empty when none could be started
+    // Ended as a shutdown ends it, so that it clears its lock file.
+    void Kill() {
+        if (server_.state() != QProcess::NotRunning) {
+            server_.terminate();
+            server_.waitForFinished();
+        }
+    }
+
+  private:
+    QProcess server_;
+    QString name_;
+};
+
+// Takes a started lesson, as `ride` says (none, continuous, stepwise), to rest, into a
+// pause of the continuous ride, or to the stepwise ride's wait for "次".
+void GetInto(LessonProcess& lesson, const QString& ride) {
+    if (ride == QLatin1String("continuous")) {
+        lesson.ClickControl(wd::kStartButtonName);
+        // Both start buttons greyed: the ride has begun, and spends its time in pauses.
+        QVERIFY(WaitUntil([&] { return !lesson.ShowsEnabled(wd::kStepButtonName); }));
+        QVERIFY(!lesson.ShowsEnabled(wd::kStartButtonName));
+    } else if (ride == QLatin1String("stepwise")) {
+        lesson.ClickControl(wd::kStepButtonName);
+        // "次" is shown only during a stepwise ride: its yellow face proves the ride waits.
+        QVERIFY(WaitUntil([&] { return lesson.NextShown(); }));
+        lesson.ClickControl(wd::kNextButtonName);  // on to the second step and its wait
+        const QPoint second = PixelPoint(4968 + 288, GeometryAt(4968 + 288).top);
+        QVERIFY(WaitUntil([&] { return lesson.FigureWholeAt(second); }));
+        const QPoint face = NextButtonFace();
+        QCOMPARE(lesson.X().PixelAt(lesson.Window(), face.x(), face.y()), 0xFFFF00u);
+    }
+    QCOMPARE(lesson.Program().state(), QProcess::Running);
+}
+
+QPoint FigureCornerAt(std::int32_t P) {
+    return PixelPoint(P, GeometryAt(P).top);
+}
+
+}  // namespace
 
 // The program as a process: started, driven with real input, and ended.
 class TestProcessX11 : public QObject {
@@ -16,6 +89,10 @@ class TestProcessX11 : public QObject {
     void initTestCase();
     void endsAtOnce_data();
     void endsAtOnce();
+    void signalEndsAsTheEndButtonDoes_data();
+    void signalEndsAsTheEndButtonDoes();
+    void xServerGoneMidRide();
+    void stoppedAndContinuedMidRide();
 
   private:
     XSession x_;
@@ -42,23 +119,10 @@ void TestProcessX11::endsAtOnce() {
     LessonProcess lesson(x_);
     const QString failure = lesson.Start();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-
-    if (ride == QLatin1String("continuous")) {
-        lesson.ClickControl(wd::kStartButtonName);
-        // Both start buttons greyed: the ride has begun, and spends its time in pauses.
-        QVERIFY(WaitUntil([&] { return !lesson.ShowsEnabled(wd::kStepButtonName); }));
-        QVERIFY(!lesson.ShowsEnabled(wd::kStartButtonName));
-    } else if (ride == QLatin1String("stepwise")) {
-        lesson.ClickControl(wd::kStepButtonName);
-        // "次" is shown only during a stepwise ride: its yellow face proves the ride waits.
-        QVERIFY(WaitUntil([&] { return lesson.NextShown(); }));
-        lesson.ClickControl(wd::kNextButtonName);  // on to the second step and its wait
-        const QPoint second = PixelPoint(4968 + 288, GeometryAt(4968 + 288).top);
-        QVERIFY(WaitUntil([&] { return lesson.FigureWholeAt(second); }));
-        const QPoint face = NextButtonFace();
-        QCOMPARE(lesson.X().PixelAt(lesson.Window(), face.x(), face.y()), 0xFFFF00u);
+    GetInto(lesson, ride);
+    if (QTest::currentTestFailed()) {
+        return;
     }
-    QCOMPARE(lesson.Program().state(), QProcess::Running);
 
     QElapsedTimer ending;
     ending.start();
@@ -71,6 +135,111 @@ void TestProcessX11::endsAtOnce() {
     qInfo("ended %lld ms after the request", static_cast<long long>(ending.elapsed()));
     QVERIFY(ending.elapsed() < 2000);
     QCOMPARE(lesson.Program().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(lesson.Program().exitCode(), 0);
+}
+
+void TestProcessX11::signalEndsAsTheEndButtonDoes_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("ride");  // none, continuous, stepwise
+    const std::pair<int, const char*> ending[] = {
+        {SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+    for (const auto& [number, name] : ending) {
+        QTest::addRow("%s at rest", name) << number << "none";
+        QTest::addRow("%s during a pause", name) << number << "continuous";
+        QTest::addRow("%s while waiting for 次", name) << number << "stepwise";
+    }
+}
+
+void TestProcessX11::signalEndsAsTheEndButtonDoes() {
+    QFETCH(int, signal);
+    QFETCH(QString, ride);
+    LessonProcess lesson(x_);
+    const QString failure = lesson.Start();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    GetInto(lesson, ride);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QElapsedTimer ending;
+    ending.start();
+    QCOMPARE(::kill(static_cast<pid_t>(lesson.Program().processId()), signal), 0);
+    QVERIFY2(lesson.Program().waitForFinished(5000), "the program did not end");
+    qInfo("ended %lld ms after the signal", static_cast<long long>(ending.elapsed()));
+    QVERIFY(ending.elapsed() < 1000);
+    QCOMPARE(lesson.Program().exitStatus(), QProcess::NormalExit);  // not killed by it
+    QCOMPARE(lesson.Program().exitCode(), 0);
+}
+
+// The X server going away mid-ride: the program ends at once with a failure status and
+// Qt's one line about the broken connection, never hangs or spins.
+void TestProcessX11::xServerGoneMidRide() {
+    OwnXServer server;
+    if (server.Name().isEmpty()) {
+        QSKIP("no free display among :140 to :149 for an X server of the test's own");
+    }
+    const QByteArray display = server.Name().toLatin1();
+    {
+        // The test's own connection goes before the server does: Xlib ends a process whose
+        // connection breaks.
+        std::optional<XSession> own(std::in_place, display.constData());
+        LessonProcess lesson(*own);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), server.Name());
+        // In a sanitizer build, its list of the suppressions used is not the program's word.
+        const QString leaks = environment.value(QStringLiteral("LSAN_OPTIONS"));
+        if (!leaks.isEmpty()) {
+            environment.insert(QStringLiteral("LSAN_OPTIONS"), leaks + ":print_suppressions=0");
+        }
+        lesson.Program().setProcessEnvironment(environment);
+        lesson.Program().setProcessChannelMode(QProcess::SeparateChannels);
+        const QString failure = lesson.Start();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        GetInto(lesson, QStringLiteral("continuous"));
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        own.reset();
+        QProcess* program = &lesson.Program();
+        program->readAllStandardError();  // what it said before: only what it says now counts
+        QElapsedTimer ending;
+        ending.start();
+        server.Kill();
+        QVERIFY2(program->waitForFinished(5000), "the program did not end");
+        qInfo("ended %lld ms after the server", static_cast<long long>(ending.elapsed()));
+        QVERIFY(ending.elapsed() < 1000);
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QVERIFY(program->exitCode() != 0);
+        const QString said = QString::fromLocal8Bit(program->readAllStandardError()).trimmed();
+        QVERIFY2(!said.isEmpty() && !said.contains('\n'), qPrintable(said));
+    }
+}
+
+// Stopped for 3 s mid-ride, as a suspended laptop is, and continued: the counter's jump
+// ends the pause the ride is in, and the ride goes on frame by frame to its last.
+void TestProcessX11::stoppedAndContinuedMidRide() {
+    LessonProcess lesson(x_);
+    const QString failure = lesson.Start();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    GetInto(lesson, QStringLiteral("continuous"));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const pid_t pid = static_cast<pid_t>(lesson.Program().processId());
+    QCOMPARE(::kill(pid, SIGSTOP), 0);
+    const QImage stopped = lesson.Shot();
+    // The stop itself lasts 3 s, as a suspended laptop's might.
+    QElapsedTimer held;
+    held.start();
+    QVERIFY(WaitUntil([&] { return held.elapsed() >= 3000; }, 4000));
+    QCOMPARE(::kill(pid, SIGCONT), 0);
+    // The ride goes on from where it stopped: the first frames after are not the last.
+    QVERIFY(WaitUntil([&] { return lesson.Shot() != stopped; }));
+    QCOMPARE(lesson.Program().state(), QProcess::Running);
+    QVERIFY2(!lesson.FigureWholeAt(FigureCornerAt(kLastP)), "the rest of the ride was skipped");
+    QVERIFY2(WaitUntil([&] { return lesson.FigureWholeAt(FigureCornerAt(kLastP)); }, 10000),
+             "the ride did not reach its last frame");
+    lesson.ClickControl(wd::kEndButtonName);
+    QVERIFY(lesson.Program().waitForFinished(5000));
     QCOMPARE(lesson.Program().exitCode(), 0);
 }
 

@@ -1,5 +1,8 @@
+#include "startup_checks.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // Started where no window can be shown, the program says so in one line and ends with a
@@ -9,7 +12,36 @@ class TestStartupFailure : public QObject {
   private slots:
     void noDisplay_data();
     void noDisplay();
+    void windowSystemFails_data();
+    void windowSystemFails();
+    void lineForWhatQtSaid_data();
+    void lineForWhatQtSaid();
+    void noJapaneseFace();
 };
+
+namespace {
+
+QProcessEnvironment Without(std::initializer_list<const char*> variables) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* v : variables) {
+        environment.remove(QString::fromLatin1(v));
+    }
+    return environment;
+}
+
+// Runs the program to its end and returns what it wrote on standard error.
+QString Run(const QProcessEnvironment& environment, QProcess& program) {
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ESCALATOR_EXE), {});
+    if (!program.waitForFinished(10000)) {
+        program.kill();
+        program.waitForFinished();
+        return QStringLiteral("(still running after 10 s)");
+    }
+    return QString::fromLocal8Bit(program.readAllStandardError()).trimmed();
+}
+
+}  // namespace
 
 void TestStartupFailure::noDisplay_data() {
     QTest::addColumn<QString>("platform");  // QT_QPA_PLATFORM, empty for unset
@@ -37,6 +69,97 @@ void TestStartupFailure::noDisplay() {
     QCOMPARE(said.count('\n'), 0);
     QVERIFY2(said.contains(QLatin1String("DISPLAY")), qPrintable(said));
     QVERIFY(program.readAllStandardOutput().isEmpty());
+}
+
+void TestStartupFailure::windowSystemFails_data() {
+    QTest::addColumn<QString>("variables");  // NAME=value;...
+    QTest::addColumn<QString>("named");      // what the line must name
+    QTest::addRow("DISPLAY unreachable") << "DISPLAY=:999"
+                                         << ":999";
+    QTest::addRow("DISPLAY garbage") << "DISPLAY=garbage"
+                                     << "garbage";
+    QTest::addRow("no such platform") << "QT_QPA_PLATFORM=nonsense"
+                                      << "nonsense";
+    QTest::addRow("Wayland without a compositor")
+        << "QT_QPA_PLATFORM=wayland;WAYLAND_DISPLAY=wayland-gone"
+        << "wayland-gone";
+}
+
+void TestStartupFailure::windowSystemFails() {
+    QFETCH(QString, variables);
+    QFETCH(QString, named);
+    QTemporaryDir runtime;  // where no compositor has its socket
+    QProcessEnvironment environment =
+        Without({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"});
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    if (!variables.contains(QLatin1String("DISPLAY="))) {
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":999"));
+    }
+    for (const QString& v : variables.split(';')) {
+        environment.insert(v.section('=', 0, 0), v.section('=', 1));
+    }
+    QProcess program;
+    const QString said = Run(environment, program);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);  // no abort, no core dump
+    QCOMPARE(program.exitCode(), 2);
+    QVERIFY2(said.count('\n') == 0, qPrintable(said));
+    QVERIFY2(said.startsWith(QLatin1String("escalator: ")), qPrintable(said));
+    QVERIFY2(said.contains(named), qPrintable(said));
+    QVERIFY2(!said.contains(QLatin1String("einstall")), qPrintable(said));
+}
+
+void TestStartupFailure::lineForWhatQtSaid_data() {
+    QTest::addColumn<QStringList>("qtSaid");
+    QTest::addColumn<QString>("named");
+    const QString fatal = QStringLiteral(
+        "This application failed to start because no Qt platform plugin could be initialized. "
+        "Reinstalling the application may fix this problem.");
+    QTest::addRow("Wayland plugin missing")
+        << QStringList{"Could not find the Qt platform plugin \"wayland\" in \"\"", fatal}
+        << "qt6-wayland";
+    QTest::addRow("plugin that does not load")
+        << QStringList{"Could not load the Qt platform plugin \"eglfs\" in \"\" even though it "
+                       "was found.",
+                       fatal}
+        << "eglfs";
+    QTest::addRow("nothing said but the end") << QStringList{fatal} << "log in";
+}
+
+void TestStartupFailure::lineForWhatQtSaid() {
+    QFETCH(QStringList, qtSaid);
+    QFETCH(QString, named);
+    std::vector<std::string> said;
+    for (const QString& s : qtSaid) {
+        said.push_back(s.toStdString());
+    }
+    const QString line = QString::fromStdString(WindowSystemFailure(said, ":0", "wayland-0"));
+    QVERIFY2(line.startsWith(QLatin1String("escalator: ")), qPrintable(line));
+    QVERIFY2(line.contains(named), qPrintable(line));
+    QVERIFY2(!line.contains('\n'), qPrintable(line));
+}
+
+// A build from source on a system without the font package: fontconfig knows no face
+// with Japanese characters. The message window closes at once on the offscreen platform.
+void TestStartupFailure::noJapaneseFace() {
+    QTemporaryDir dir;
+    QFile config(dir.filePath(QStringLiteral("fonts.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>\n"
+                                "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n"
+                                "  <cachedir>%1</cachedir>\n</fontconfig>\n")
+                     .arg(dir.filePath(QStringLiteral("cache")))
+                     .toUtf8());
+    config.close();
+    QProcessEnvironment environment = Without({"QT_QPA_PLATFORM"});
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+    QProcess program;
+    const QString said = Run(environment, program);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 2);
+    const QStringList ours =
+        said.split('\n').filter(QRegularExpression(QStringLiteral("^escalator: ")));
+    QCOMPARE(ours, QStringList{QString::fromUtf8(kNoJapaneseFace)});
 }
 
 QTEST_GUILESS_MAIN(TestStartupFailure)

@@ -39,7 +39,7 @@ int IgnoreError(Display*, XErrorEvent*) {
 
 }  // namespace
 
-XSession::XSession() : display_(XOpenDisplay(nullptr)) {
+XSession::XSession(const char* display) : display_(XOpenDisplay(display)) {
     XSetErrorHandler(IgnoreError);
 }
 
@@ -159,6 +159,38 @@ QImage XSession::Grab(Window window, const QRect& area) {
     }
     XDestroyImage(image);
     return grabbed;
+}
+
+std::vector<std::uint32_t> XSession::CardinalProperty(Window window, const char* name) {
+    std::vector<std::uint32_t> items;
+    const Atom property = XInternAtom(display_, name, False);
+    long offset = 0;  // in 32-bit units, as the protocol counts
+    unsigned long after = 1;
+    while (after > 0) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, window, property, offset, 65536, False, XA_CARDINAL, &type,
+                               &format, &count, &after, &data) != Success) {
+            break;
+        }
+        if (data != nullptr && format == 32) {
+            // Xlib hands format-32 items over as longs, whatever their width.
+            const auto* longs = reinterpret_cast<const unsigned long*>(data);
+            for (unsigned long i = 0; i < count; ++i) {
+                items.push_back(static_cast<std::uint32_t>(longs[i]));
+            }
+        }
+        if (data != nullptr) {
+            XFree(data);
+        }
+        if (format != 32) {
+            break;
+        }
+        offset += static_cast<long>(count);
+    }
+    return items;
 }
 
 void XSession::Sync() {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 struct _XDisplay;
 
@@ -15,7 +16,8 @@ class XSession {
   public:
     using Window = unsigned long;  // an X window id; Xlib itself stays out of Qt code
 
-    XSession();
+    // The server DISPLAY names, or the one given (":141").
+    explicit XSession(const char* display = nullptr);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -47,6 +49,10 @@ class XSession {
 
     // A part of the window, for looks repeated often; empty when the window is gone.
     QImage Grab(Window window, const QRect& area);
+
+    // A property of the window made of 32-bit items (such as _NET_WM_ICON), empty when the
+    // window has none.
+    std::vector<std::uint32_t> CardinalProperty(Window window, const char* name);
 
     void Sync();
 

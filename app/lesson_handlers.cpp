@@ -1,0 +1,53 @@
+#include "lesson_handlers.h"
+
+#include "continuous_ride.h"
+#include "lesson_window.h"
+#include "number_box.h"
+#include "paced_wait.h"
+#include "qt_event_pump.h"
+#include "stepwise_ride.h"
+#include "window_model.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QPushButton>
+
+void ConnectHandlers(LessonWindow& window, WindowModel& form, QtEventPump& pump,
+                     TickCounter& counter) {
+    const auto button = [&window](const Control& c) {
+        return static_cast<QPushButton*>(window.WidgetFor(c));
+    };
+    QObject::connect(button(form.startButton), &QPushButton::clicked, &window,
+                     [&form, &pump, &counter] { StartButtonClick(form, pump, counter); });
+    QObject::connect(button(form.stepButton), &QPushButton::clicked, &window,
+                     [&form, &pump] { StepButtonClick(form, pump); });
+    QObject::connect(button(form.nextButton), &QPushButton::clicked, &window,
+                     [&form] { NextButtonClick(form); });
+    QObject::connect(button(form.endButton), &QPushButton::clicked, &window,
+                     [&window, &pump] { EndProgram(window, pump); });
+    window.WhenClosed([&window, &pump] { EndProgram(window, pump); });
+    for (Control& control : form.Controls()) {
+        QWidget* widget = window.WidgetFor(control);
+        Control* model = &control;
+        if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            // The learner's toggle changes the value first; the model then runs the
+            // box's click handler, which may clear this very box again.
+            QObject::connect(box, &QCheckBox::clicked, &window,
+                             [model](bool checked) { model->SetValue(checked ? 1 : 0); });
+        } else if (auto* edit = qobject_cast<NumberBox*>(widget)) {
+            QObject::connect(edit, &QLineEdit::textEdited, &window,
+                             [model](const QString& text) { model->SetText(text); });
+        }
+    }
+}
+
+void EndProgram(LessonWindow& window, QtEventPump& pump) {
+    if (pump.ProgramEnded()) {
+        return;
+    }
+    pump.EndProgram();
+    // The one way out (終了, the window closed, an ending signal): what the program keeps
+    // is written here.
+    window.hide();
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+class LessonWindow;
+class QtEventPump;
+class TickCounter;
+class WindowModel;
+
+// What the learner's presses, toggles and typing do: the start and step buttons run the
+// rides, "次" lets the stepwise ride go on, "終了" and closing the window end the
+// program, and the check boxes and number boxes write what the learner did to the model.
+// Wired once, as the program starts.
+void ConnectHandlers(LessonWindow& window, WindowModel& form, QtEventPump& pump,
+                     TickCounter& counter);
+
+// Ends the program at once: a ride waiting in a pump sees it and returns without drawing
+// more.
+void EndProgram(LessonWindow& window, QtEventPump& pump);

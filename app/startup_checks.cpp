@@ -1,0 +1,160 @@
+#include "startup_checks.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+    QByteArray file, function, category;  // of its context, which points into Qt's memory
+    int line;
+};
+
+const char* OrNull(const QByteArray& text) {
+    return text.isNull() ? nullptr : text.constData();
+}
+
+QByteArray Copy(const char* text) {
+    return text == nullptr ? QByteArray() : QByteArray(text);
+}
+
+QtMessageHandler usualHandler = nullptr;
+std::vector<HeldMessage>* held = nullptr;
+
+bool Contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+// The text between the first pair of double quotes after `after`, or empty.
+std::string Quoted(const std::string& text, const char* after) {
+    const std::size_t at = text.find(after);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t open = text.find('"', at);
+    const std::size_t close = open == std::string::npos ? open : text.find('"', open + 1);
+    return close == std::string::npos ? std::string() : text.substr(open + 1, close - open - 1);
+}
+
+void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
+        std::vector<std::string> said;
+        for (const HeldMessage& m : *held) {
+            said.push_back(m.text.toStdString());
+        }
+        said.push_back(text.toStdString());
+        const std::string line =
+            WindowSystemFailure(said, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fflush(stderr);
+        std::_Exit(2);  // inside Qt's start-up: nothing of ours is left to tidy up
+    }
+    held->push_back(HeldMessage{type, text, Copy(context.file), Copy(context.function),
+                                Copy(context.category), context.line});
+}
+
+}  // namespace
+
+const char* const kNoJapaneseFace =
+    "escalator: no font with Japanese characters is installed, so every caption would show as "
+    "empty boxes: install the package fonts-ipafont-gothic (Debian, Ubuntu) and start the "
+    "lesson again";
+
+void WatchWindowSystemStart() {
+    held = new std::vector<HeldMessage>;
+    usualHandler = qInstallMessageHandler(HoldBack);
+}
+
+void WindowSystemStarted() {
+    qInstallMessageHandler(usualHandler);
+    std::vector<HeldMessage>* messages = std::exchange(held, nullptr);
+    for (const HeldMessage& m : *messages) {
+        // Passed on with its category as it was, through whatever handler was there.
+        const QMessageLogContext context(OrNull(m.file), m.line, OrNull(m.function),
+                                         OrNull(m.category));
+        if (usualHandler != nullptr) {
+            usualHandler(m.type, context, m.text);
+        } else {
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(m.type, context, m.text)));
+        }
+    }
+    delete messages;
+}
+
+std::string WindowSystemFailure(const std::vector<std::string>& qtSaid, const char* display,
+                                const char* waylandDisplay) {
+    const std::string x = display != nullptr ? display : "";
+    const std::string wayland = waylandDisplay != nullptr ? waylandDisplay : "";
+    std::string notFound;
+    std::string notLoaded;
+    bool noX = false;
+    bool noCompositor = false;
+    for (const std::string& said : qtSaid) {
+        noX = noX || Contains(said, "could not connect to display");
+        noCompositor = noCompositor || Contains(said, "Failed to create wl_display");
+        if (notFound.empty()) {
+            notFound = Quoted(said, "Could not find the Qt platform plugin");
+        }
+        if (notLoaded.empty()) {
+            notLoaded = Quoted(said, "Could not load the Qt platform plugin");
+        }
+    }
+    const std::string start = "escalator: cannot show the lesson window: ";
+    if (noX && x.find(':') == std::string::npos) {
+        return start + "DISPLAY is set to \"" + x +
+               "\", which names no display: set it to the desktop's display (usually :0), or "
+               "start the lesson from the desktop";
+    }
+    if (noX) {
+        return start + "no X server answers at the display \"" + x +
+               "\" that DISPLAY names: start the lesson from the desktop, or set DISPLAY to "
+               "the desktop's display (usually :0)";
+    }
+    if (noCompositor) {
+        return start + "no Wayland compositor answers at \"" + wayland +
+               "\" (WAYLAND_DISPLAY): log in to the desktop again, or set QT_QPA_PLATFORM=xcb "
+               "to use X11";
+    }
+    if (notFound.rfind("wayland", 0) == 0) {
+        return start + "the Wayland support of Qt is not installed: install the package " +
+               "qt6-wayland (Debian, Ubuntu), or set QT_QPA_PLATFORM=xcb to use X11";
+    }
+    if (!notFound.empty()) {
+        return start + "there is no window system called \"" + notFound +
+               "\" (QT_QPA_PLATFORM): unset QT_QPA_PLATFORM, or set it to xcb (X11) or wayland";
+    }
+    if (!notLoaded.empty()) {
+        return start + "the window system \"" + notLoaded +
+               "\" could not be started: unset QT_QPA_PLATFORM, or set it to the desktop's "
+               "(xcb for X11, wayland)";
+    }
+    return start + "no window system could be started: log in to a desktop and start it there";
+}
+
+bool JapaneseFaceInstalled() {
+    if (!QFontDatabase::families(QFontDatabase::Japanese).isEmpty()) {
+        return true;
+    }
+    std::fprintf(stderr, "%s\n", kNoJapaneseFace);
+    // In plain ASCII: with no Japanese face, Japanese words here would be empty boxes too.
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Escalator"),
+                    QStringLiteral("No font with Japanese characters is installed, so the lesson "
+                                   "cannot be read.\n\nInstall the package "
+                                   "fonts-ipafont-gothic and start the lesson again."),
+                    QMessageBox::Ok);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        // Nobody can see it there: shown and closed, so a run without a screen ends.
+        QTimer::singleShot(0, &box, &QMessageBox::accept);
+    }
+    box.exec();
+    return false;
+}
