@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     PreferImagesOverTheConnection();
-    WatchWindowSystemStart();
+    WatchWindowSystemStart(DisplayOption(argc, argv));
     QApplication app(argc, argv);
     WindowSystemStarted();
     // The installed desktop entry (packaging/), so a desktop shows its name and icon.

@@ -14,6 +14,8 @@ class TestStartupFailure : public QObject {
     void noDisplay();
     void windowSystemFails_data();
     void windowSystemFails();
+    void displayGivenOnTheCommandLine_data();
+    void displayGivenOnTheCommandLine();
     void lineForWhatQtSaid_data();
     void lineForWhatQtSaid();
     void noJapaneseFace();
@@ -30,9 +32,10 @@ QProcessEnvironment Without(std::initializer_list<const char*> variables) {
 }
 
 // Runs the program to its end and returns what it wrote on standard error.
-QString Run(const QProcessEnvironment& environment, QProcess& program) {
+QString Run(const QProcessEnvironment& environment, QProcess& program,
+            const QStringList& arguments = {}) {
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(ESCALATOR_EXE), {});
+    program.start(QStringLiteral(ESCALATOR_EXE), arguments);
     if (!program.waitForFinished(10000)) {
         program.kill();
         program.waitForFinished();
@@ -106,6 +109,27 @@ void TestStartupFailure::windowSystemFails() {
     QVERIFY2(said.startsWith(QLatin1String("escalator: ")), qPrintable(said));
     QVERIFY2(said.contains(named), qPrintable(said));
     QVERIFY2(!said.contains(QLatin1String("einstall")), qPrintable(said));
+}
+
+void TestStartupFailure::displayGivenOnTheCommandLine_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addRow("-display") << "-display";
+    QTest::addRow("--display") << "--display";
+}
+
+// Qt's own -display option names the X server as DISPLAY does: with DISPLAY unset the
+// program goes on to Qt, which finds that server unreachable.
+void TestStartupFailure::displayGivenOnTheCommandLine() {
+    QFETCH(QString, option);
+    QTemporaryDir runtime;
+    QProcessEnvironment environment =
+        Without({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"});
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess program;
+    const QString said = Run(environment, program, {option, QStringLiteral(":999")});
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 2);
+    QVERIFY2(said.contains(QLatin1String(":999")), qPrintable(said));
 }
 
 void TestStartupFailure::lineForWhatQtSaid_data() {
