@@ -11,7 +11,8 @@
 # the xcb platform plugin; on Ubuntu 22.04 it does not bring the OpenGL ones (GL/gl.h,
 # libGL with libGLX, libOpenGL), hence libgl-dev (which brings libglx-dev) and
 # libopengl-dev, and the plugin is named too, since the program cannot open its window
-# without it.
+# without it. libxcb1-dev for the program's own X11 calls; qt6-wayland so that a Wayland
+# desktop shows the window natively.
 ESCALATOR_BUILD_PACKAGES=(
     g++
     make
@@ -22,6 +23,7 @@ ESCALATOR_BUILD_PACKAGES=(
     qt6-qpa-plugins
     fonts-ipafont-gothic
     libxcb1-dev
+    qt6-wayland
 )
 
 # Additionally for the tests, the benchmarks, scripts/screenshot.sh and the picture

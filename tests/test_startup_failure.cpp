@@ -1,5 +1,7 @@
 #include "startup_checks.h"
 
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -83,9 +85,13 @@ void TestStartupFailure::windowSystemFails_data() {
                                      << "garbage";
     QTest::addRow("no such platform") << "QT_QPA_PLATFORM=nonsense"
                                       << "nonsense";
+    // Without Qt's Wayland plugin the line names the package that brings it instead.
+    const bool waylandPlugin =
+        QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                          QStringLiteral("/platforms/libqwayland-generic.so"));
     QTest::addRow("Wayland without a compositor")
         << "QT_QPA_PLATFORM=wayland;WAYLAND_DISPLAY=wayland-gone"
-        << "wayland-gone";
+        << (waylandPlugin ? "wayland-gone" : "qt6-wayland");
 }
 
 void TestStartupFailure::windowSystemFails() {
