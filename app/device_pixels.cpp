@@ -22,8 +22,11 @@ void CopyDevicePixels(QPainter& painter, const QPointF& at, const QImage& pixels
     // With the pictures smoothed, Qt would copy only what it can prove lies on whole
     // pixels; ours does, so the hint is dropped for the copy.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPointF(std::round(onDevice.x()), std::round(onDevice.y())), pixels,
-                      QRectF(source));
+    // Target and source of one size: copied pixel for pixel, whatever ratio the picture
+    // itself was drawn at.
+    painter.drawImage(
+        QRectF(QPointF(std::round(onDevice.x()), std::round(onDevice.y())), QSizeF(source.size())),
+        pixels, QRectF(source));
     painter.restore();
 }
 
