@@ -39,28 +39,61 @@ void LineLayer::Paint(QPainter& painter, const QRegion& region, const QLineF& en
         ratio != ratio_) {
         Draw(ends, colour, width, ratio);
     }
-    // One rectangle of the region at a time, as the picture beneath: copied under a
-    // single clip rectangle the layer goes straight across, where the whole region would
-    // cut it into spans that cost more than the copying.
-    const QRect used(QPoint(0, 0), (QSizeF(area_.size()) * ratio_).toSize());
+    // One rectangle of the region at a time, as the picture beneath, and of each only
+    // the stretch the line's ink reaches: the rest of the layer is transparent, and
+    // copying it would cost as much as copying the line. Copied under a single clip
+    // rectangle the layer goes straight across, where the whole region would cut it
+    // into spans that cost more than the copying.
     for (const QRect& part : region) {
-        if (part.intersects(area_)) {
-            painter.setClipRect(part);
-            CopyDevicePixels(painter, QPointF(area_.topLeft()), pixels_, used);
+        const QRect ink = InkWithin(part);
+        if (!ink.isEmpty()) {
+            const QRect source((QPointF(ink.topLeft() - area_.topLeft()) * ratio_).toPoint(),
+                               (QSizeF(ink.size()) * ratio_).toSize());
+            painter.setClipRect(ink);
+            CopyDevicePixels(painter, QPointF(ink.topLeft()), pixels_, source);
         }
     }
     painter.setClipping(false);
+}
+
+QRect LineLayer::InkWithin(const QRect& part) const {
+    const QRect within = part & area_;
+    if (within.isEmpty()) {
+        return QRect();
+    }
+    // The stretch of the line whose ink may reach these rows, then as far round it.
+    const double reach = LineInkReach(width_);
+    const QPointF a = ends_.p1();
+    const QPointF b = ends_.p2();
+    const double dy = b.y() - a.y();
+    double t0 = 0;
+    double t1 = 1;
+    if (dy != 0) {
+        t0 = std::clamp((within.top() - reach - a.y()) / dy, 0.0, 1.0);
+        t1 = std::clamp((within.bottom() + 1 + reach - a.y()) / dy, 0.0, 1.0);
+    } else if (a.y() + reach < within.top() || a.y() - reach > within.bottom() + 1) {
+        return QRect();
+    }
+    const double x0 = a.x() + (b.x() - a.x()) * t0;
+    const double x1 = a.x() + (b.x() - a.x()) * t1;
+    const int left = static_cast<int>(std::floor(std::min(x0, x1) - reach));
+    const int right = static_cast<int>(std::ceil(std::max(x0, x1) + reach));
+    return within & QRect(QPoint(left, within.top()), QPoint(right, within.bottom()));
 }
 
 void LineLayer::Draw(const QLineF& ends, const QColor& colour, double width, double ratio) {
     const QRect area = Reach(ends, width);
     const QSize needed = (QSizeF(area.size()) * ratio).toSize();
     if (ratio != ratio_ || pixels_.width() < needed.width() || pixels_.height() < needed.height()) {
-        // Grown by half as much again, so a line that lengthens frame by frame is not
-        // given a new layer at every frame.
+        // A side that is too short grows by half as much again, so a line that lengthens
+        // frame by frame is not given a new layer at every frame; a side long enough stays.
+        const auto grown = [](int need, int have) {
+            return need > have ? std::max(need, have * 3 / 2) : have;
+        };
         const QSize size = ratio != ratio_ || pixels_.isNull()
                                ? needed
-                               : needed.expandedTo(pixels_.size() * 3 / 2);
+                               : QSize(grown(needed.width(), pixels_.width()),
+                                       grown(needed.height(), pixels_.height()));
         pixels_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
         pixels_.setDevicePixelRatio(ratio);
         pixels_.fill(Qt::transparent);

@@ -39,6 +39,8 @@ class LineLayer {
     void Draw(const QLineF& ends, const QColor& colour, double width, double ratio);
     void Wipe();  // clears the pixels of the line drawn last
     void DrawEnd(QPainter& onLayer, const QPointF& end);
+    // The part of `part` (logical pixels) that the line drawn last may colour.
+    QRect InkWithin(const QRect& part) const;
     const RoundEnd& EndAt(const QPointF& phase);
 
     QLineF ends_;
