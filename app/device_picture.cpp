@@ -5,11 +5,27 @@
 #include <QPaintDevice>
 #include <QPainter>
 
-void DevicePicture::Paint(QPainter& painter, const QPointF& at) const {
+double DevicePicture::RatioFor(QPainter& painter) const {
     const double ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1;
     if (ratio != ratio_ || pixels_.isNull()) {
         pixels_ = AtDeviceResolution(picture_, ratio);
         ratio_ = ratio;
     }
+    return ratio;
+}
+
+void DevicePicture::Paint(QPainter& painter, const QPointF& at) const {
+    RatioFor(painter);
     CopyDevicePixels(painter, at, pixels_, pixels_.rect());
+}
+
+void DevicePicture::Paint(QPainter& painter, const QPointF& at, const QRect& part) const {
+    const double ratio = RatioFor(painter);
+    // On the device grid: the part's corners measured from the picture's, in device pixels.
+    const QPoint from = ((QPointF(part.topLeft()) - at) * ratio).toPoint();
+    const QPoint to = ((QPointF(part.bottomRight() + QPoint(1, 1)) - at) * ratio).toPoint();
+    const QRect source = QRect(from, to - QPoint(1, 1)) & pixels_.rect();
+    if (!source.isEmpty()) {
+        CopyDevicePixels(painter, at + QPointF(source.topLeft()) / ratio, pixels_, source);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 
 #include <utility>
@@ -22,8 +23,12 @@ class DevicePicture {
     // Paints the picture with its top left at `at` (logical pixels, on the device pixel
     // grid), within the painter's clipping.
     void Paint(QPainter& painter, const QPointF& at) const;
+    // The same, but only the part within `part` (logical pixels).
+    void Paint(QPainter& painter, const QPointF& at, const QRect& part) const;
 
   private:
+    double RatioFor(QPainter& painter) const;  // the painter's, with the copy made for it
+
     QImage picture_;
     mutable QImage pixels_;  // at ratio_
     mutable double ratio_ = 0;

@@ -170,7 +170,7 @@ void LessonWindow::paintEvent(QPaintEvent* event) {
     // shared out among threads at a cost of more than the copying.
     for (const QRect& part : event->region()) {
         painter.setClipRect(part);
-        background_.Paint(painter, QPointF(0, 0));
+        background_.Paint(painter, QPointF(0, 0), part);
     }
     painter.setClipping(false);
     for (const Control* control : paintOrder_) {
