@@ -14,18 +14,21 @@ double DevicePicture::RatioFor(QPainter& painter) const {
     return ratio;
 }
 
-void DevicePicture::Paint(QPainter& painter, const QPointF& at) const {
-    RatioFor(painter);
-    CopyDevicePixels(painter, at, pixels_, pixels_.rect());
-}
-
-void DevicePicture::Paint(QPainter& painter, const QPointF& at, const QRect& part) const {
+void DevicePicture::Paint(QPainter& painter, const QPointF& at, const QRegion& region) const {
     const double ratio = RatioFor(painter);
-    // On the device grid: the part's corners measured from the picture's, in device pixels.
-    const QPoint from = ((QPointF(part.topLeft()) - at) * ratio).toPoint();
-    const QPoint to = ((QPointF(part.bottomRight() + QPoint(1, 1)) - at) * ratio).toPoint();
-    const QRect source = QRect(from, to - QPoint(1, 1)) & pixels_.rect();
-    if (!source.isEmpty()) {
-        CopyDevicePixels(painter, at + QPointF(source.topLeft()) / ratio, pixels_, source);
+    const QRectF covered(at, QSizeF(pixels_.size()) / ratio);
+    for (const QRect& part : region) {
+        if (!covered.intersects(part)) {
+            continue;
+        }
+        // On the device grid: the part's corners measured from the picture's.
+        const QPoint from = ((QPointF(part.topLeft()) - at) * ratio).toPoint();
+        const QPoint to = ((QPointF(part.bottomRight() + QPoint(1, 1)) - at) * ratio).toPoint();
+        const QRect source = QRect(from, to - QPoint(1, 1)) & pixels_.rect();
+        if (!source.isEmpty()) {
+            painter.setClipRect(part);
+            CopyDevicePixels(painter, at + QPointF(source.topLeft()) / ratio, pixels_, source);
+        }
     }
+    painter.setClipping(false);
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 
 #include <utility>
@@ -21,10 +22,11 @@ class DevicePicture {
     QSize Size() const { return picture_.size(); }
 
     // Paints the picture with its top left at `at` (logical pixels, on the device pixel
-    // grid), within the painter's clipping.
-    void Paint(QPainter& painter, const QPointF& at) const;
-    // The same, but only the part within `part` (logical pixels).
-    void Paint(QPainter& painter, const QPointF& at, const QRect& part) const;
+    // grid), within `region` (the paint's). One rectangle of the region at a time: within
+    // a single clip rectangle the picture is copied straight, where the whole region
+    // would cut it into spans that are shared out among threads at a cost of more than
+    // the copying. Leaves the painter's own clipping off, as a paint event starts it.
+    void Paint(QPainter& painter, const QPointF& at, const QRegion& region) const;
 
   private:
     double RatioFor(QPainter& painter) const;  // the painter's, with the copy made for it

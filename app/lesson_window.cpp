@@ -165,14 +165,7 @@ void LessonWindow::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // The picture one rectangle of the region at a time: within a single clip rectangle
-    // it is copied straight, where the whole region would cut it into spans that are
-    // shared out among threads at a cost of more than the copying.
-    for (const QRect& part : event->region()) {
-        painter.setClipRect(part);
-        background_.Paint(painter, QPointF(0, 0), part);
-    }
-    painter.setClipping(false);
+    background_.Paint(painter, QPointF(0, 0), event->region());
     for (const Control* control : paintOrder_) {
         // Where the last hand-over took it to be: measuring text anew at every paint
         // would cost more than the frame itself.
@@ -188,7 +181,7 @@ void LessonWindow::PaintControl(QPainter& painter, const QRegion& region, const 
     const ControlDesign& design = control.Design();
     switch (control.Kind()) {
         case ControlKind::Image:
-            figure_.Paint(painter, area.topLeft());
+            figure_.Paint(painter, area.topLeft(), region);
             break;
         case ControlKind::Line:
             // Through pixel centres, so a level line covers whole pixel rows.
