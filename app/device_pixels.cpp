@@ -1,5 +1,6 @@
 #include "device_pixels.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QTransform>
 
@@ -10,7 +11,8 @@ void CopyDevicePixels(QPainter& painter, const QPointF& at, const QImage& pixels
     const QTransform toDevice = painter.deviceTransform();
     if (toDevice.type() > QTransform::TxScale) {
         // Turned or sheared: no device grid to copy onto; let Qt map the pixels.
-        const double ratio = toDevice.m11();
+        const double ratio =
+            painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1;
         painter.drawImage(QRectF(at, QSizeF(source.size()) / ratio), pixels, source);
         return;
     }

@@ -19,9 +19,9 @@ class QPainter;
 // unscaled picture at the design size. A copy is also the same whatever part of the window
 // a paint covers, where smoothing a part depends on where that part's edge falls.
 
-// Copies `source` of `pixels` (device pixels, whatever ratio they were drawn at) onto the painter
-// with its top left at `at` (logical pixels, on the device pixel grid), within the painter's
-// clipping. Leaves the painter's state as it was.
+// Copies `source` of `pixels` (device pixels, whatever ratio they were drawn at) onto
+// the painter with its top left at `at` (logical pixels, on the device pixel grid),
+// within the painter's clipping. Leaves the painter's state as it was.
 void CopyDevicePixels(QPainter& painter, const QPointF& at, const QImage& pixels,
                       const QRect& source);
 
