@@ -38,10 +38,12 @@ LessonWindow::LessonWindow(WindowModel& form, QtEventPump& pump)
       paintOrder_(ControlsInOrder(form, window_description::PaintOrder())),
       planner_(*this) {
     // The pictures are decoded while the widgets are made and their faces loaded.
-    std::future<std::pair<QImage, QImage>> decoded = std::async(std::launch::async, [] {
-        return std::make_pair(QImage(QString::fromLatin1(pictures::kBackgroundPicture)),
-                              QImage(QString::fromLatin1(pictures::kFigurePicture)));
-    });
+    std::future<std::pair<DevicePicture, DevicePicture>> decoded =
+        std::async(std::launch::async, [] {
+            return std::make_pair(
+                DevicePicture(QImage(QString::fromLatin1(pictures::kBackgroundPicture))),
+                DevicePicture(QImage(QString::fromLatin1(pictures::kFigurePicture))));
+        });
     const ControlDesign& design = window_description::Form();
     setGeometry(PixelRect(design.left, design.top, design.width, design.height));
     setFixedSize(size());
@@ -131,7 +133,7 @@ QRectF LessonWindow::Covered(const Control& control) const {
     const double dpr = devicePixelRatioF();
     switch (control.Kind()) {
         case ControlKind::Image:
-            return QRectF(GridPoint(control.Left(), control.Top(), dpr), QSizeF(figure_.size()));
+            return QRectF(GridPoint(control.Left(), control.Top(), dpr), QSizeF(figure_.Size()));
         case ControlKind::Line:
             return LineRepaintArea(DrawnEnds(control));
         case ControlKind::Label: {
@@ -163,14 +165,7 @@ void LessonWindow::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // The picture one rectangle of the region at a time: within a single clip rectangle
-    // it is copied straight, where the whole region would cut it into spans that are
-    // shared out among threads at a cost of more than the copying.
-    for (const QRect& part : event->region()) {
-        painter.setClipRect(part);
-        painter.drawImage(QPoint(0, 0), background_);
-    }
-    painter.setClipping(false);
+    background_.Paint(painter, QPointF(0, 0), event->region());
     for (const Control* control : paintOrder_) {
         // Where the last hand-over took it to be: measuring text anew at every paint
         // would cost more than the frame itself.
@@ -186,7 +181,7 @@ void LessonWindow::PaintControl(QPainter& painter, const QRegion& region, const 
     const ControlDesign& design = control.Design();
     switch (control.Kind()) {
         case ControlKind::Image:
-            painter.drawImage(area.topLeft(), figure_);
+            figure_.Paint(painter, area.topLeft(), region);
             break;
         case ControlKind::Line:
             // Through pixel centres, so a level line covers whole pixel rows.

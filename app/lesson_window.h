@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control.h"
+#include "device_picture.h"
 #include "line_layer.h"
 #include "repaint_planner.h"
 
@@ -66,8 +67,8 @@ class LessonWindow final : public QWidget, private ControlObserver, private Draw
 
     WindowModel& form_;
     QtEventPump& pump_;
-    QImage background_;
-    QImage figure_;
+    DevicePicture background_;
+    DevicePicture figure_;
     std::vector<Control*> paintOrder_;  // back to front
     std::unique_ptr<ControlWidgets> widgets_;
     mutable std::map<const Control*, LaidOutCaption> captions_;
