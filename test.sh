@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian/Ubuntu), builds, and runs every test with CTest.
-# Tests labelled x11 run against a private Xvfb that this script starts and ends.
+# Tests labelled x11 run against a private Xvfb, tests labelled wayland against a private
+# weston (headless), both started and ended by this script.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 exec </dev/null
@@ -10,6 +11,8 @@ ESCALATOR_SCRIPT=test.sh
 source scripts/setup.sh
 # shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
+# shellcheck source=scripts/weston.sh
+source scripts/weston.sh
 
 # The monkey test's seed: fixed here so that a CI run can be repeated action for action;
 # set MONKEY_SEED to try others.
@@ -18,15 +21,21 @@ export MONKEY_SEED="${MONKEY_SEED:-20261222}"
 escalator_ensure_packages "${ESCALATOR_BUILD_PACKAGES[@]}" "${ESCALATOR_TEST_PACKAGES[@]}"
 escalator_build -DBUILD_TESTING=ON -DESCALATOR_BENCH=ON
 
-trap escalator_xvfb_stop EXIT
+stop_servers() {
+    escalator_weston_stop
+    escalator_xvfb_stop
+}
+trap stop_servers EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 escalator_xvfb_start
+escalator_weston_start
 
 # ---- Extra checks -------------------------------------------------------------------
 # Further builds and their test runs go here (for example a sanitizer build in a
 # build-* folder). They run before the final CTest run below, whose summary must stay
-# the last thing this script prints. DISPLAY already points at the private Xvfb.
+# the last thing this script prints. DISPLAY already points at the private Xvfb,
+# WAYLAND_DISPLAY (with XDG_RUNTIME_DIR) at the private weston.
 extra_checks() {
     sanitizer_checks
 }
