@@ -38,6 +38,7 @@ escalator_weston_start
 # WAYLAND_DISPLAY (with XDG_RUNTIME_DIR) at the private weston.
 extra_checks() {
     sanitizer_checks
+    portable_checks
 }
 
 # The program and every test built with AddressSanitizer (LeakSanitizer included) and
@@ -52,6 +53,22 @@ sanitizer_checks() {
         LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt" \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E '^monkey'
+}
+
+# The program with the portable platform files (ESCALATOR_PORTABLE_PLATFORM) in
+# build-portable/: the headless tests (the packaging ones left out) and one real ride on
+# the X server. Only their targets are built.
+portable_checks() {
+    local targets
+    if [[ ! -f build-portable/CMakeCache.txt ]]; then
+        cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DESCALATOR_PORTABLE_PLATFORM=ON -DESCALATOR_BENCH=OFF >/dev/null
+    fi
+    mapfile -t targets < <(ctest --test-dir build-portable -N -L headless -LE packaging |
+        sed -n 's/^ *Test *#[0-9]*: *//p' | grep -Evx 'layers|platform_files|portable_needs_no_xcb')
+    cmake --build build-portable -j"$(nproc)" --target escalator test_rides_x11 "${targets[@]}"
+    ctest --test-dir build-portable --output-on-failure -j"$(nproc)" -L headless -LE packaging
+    ctest --test-dir build-portable --output-on-failure -R '^test_rides_x11$'
 }
 # --------------------------------------------------------------------------------------
 
