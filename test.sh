@@ -52,7 +52,13 @@ sanitizer_checks() {
     ASAN_OPTIONS=detect_leaks=1 \
         LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt" \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E '^monkey'
+        ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E '^monkey' -LE wayland
+    # With whole stacks, slower: only they let the suppressions tell Qt's Wayland client's
+    # leaks from ours.
+    ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
+        LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt" \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --test-dir build-asan --output-on-failure -L wayland
 }
 
 # The program with the portable platform files (ESCALATOR_PORTABLE_PLATFORM) in
