@@ -4,6 +4,7 @@
 #include "lesson_program.h"
 #include "signal_end.h"
 #include "startup_checks.h"
+#include "window_system_choice.h"
 
 #include <QApplication>
 
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", missing.c_str());
         return 2;
     }
+    ChooseWindowSystem();
     PreferImagesOverTheConnection();
     WatchWindowSystemStart(DisplayOption(argc, argv));
     QApplication app(argc, argv);

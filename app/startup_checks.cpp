@@ -112,6 +112,12 @@ std::string WindowSystemFailure(const std::vector<std::string>& qtSaid, const ch
         }
     }
     const std::string start = "escalator: cannot show the lesson window: ";
+    if (noX && noCompositor) {
+        // Both offered, X11 tried first and Wayland after it (window_system_choice).
+        return start + "neither the X server at \"" + x + "\" (DISPLAY) nor the Wayland " +
+               "compositor at \"" + wayland + "\" (WAYLAND_DISPLAY) answers: log in to the " +
+               "desktop again and start the lesson there";
+    }
     if (noX && x.find(':') == std::string::npos) {
         return start + "DISPLAY is set to \"" + x +
                "\", which names no display: set it to the desktop's display (usually :0), or "

@@ -92,6 +92,9 @@ void TestStartupFailure::windowSystemFails_data() {
     QTest::addRow("Wayland without a compositor")
         << "QT_QPA_PLATFORM=wayland;WAYLAND_DISPLAY=wayland-gone"
         << (waylandPlugin ? "wayland-gone" : "qt6-wayland");
+    // A Wayland desktop with an X server beside it, neither answering: both are tried.
+    QTest::addRow("X11 and Wayland both gone") << "DISPLAY=:999;WAYLAND_DISPLAY=wayland-gone"
+                                               << (waylandPlugin ? "wayland-gone" : ":999");
 }
 
 void TestStartupFailure::windowSystemFails() {
@@ -153,6 +156,9 @@ void TestStartupFailure::lineForWhatQtSaid_data() {
                        fatal}
         << "eglfs";
     QTest::addRow("nothing said but the end") << QStringList{fatal} << "log in";
+    QTest::addRow("neither window system answers")
+        << QStringList{"could not connect to display :0", "Failed to create wl_display", fatal}
+        << "nor the Wayland compositor at \"wayland-0\"";
 }
 
 void TestStartupFailure::lineForWhatQtSaid() {
