@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian/Ubuntu), builds, and runs every test with CTest.
-# Tests labelled x11 run against a private Xvfb that this script starts and ends.
+# Tests labelled x11 run against a private Xvfb, tests labelled wayland against a private
+# weston (headless), both started and ended by this script.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 exec </dev/null
@@ -10,6 +11,8 @@ ESCALATOR_SCRIPT=test.sh
 source scripts/setup.sh
 # shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
+# shellcheck source=scripts/weston.sh
+source scripts/weston.sh
 
 # The monkey test's seed: fixed here so that a CI run can be repeated action for action;
 # set MONKEY_SEED to try others.
@@ -18,17 +21,24 @@ export MONKEY_SEED="${MONKEY_SEED:-20261222}"
 escalator_ensure_packages "${ESCALATOR_BUILD_PACKAGES[@]}" "${ESCALATOR_TEST_PACKAGES[@]}"
 escalator_build -DBUILD_TESTING=ON -DESCALATOR_BENCH=ON
 
-trap escalator_xvfb_stop EXIT
+stop_servers() {
+    escalator_weston_stop
+    escalator_xvfb_stop
+}
+trap stop_servers EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 escalator_xvfb_start
+escalator_weston_start
 
 # ---- Extra checks -------------------------------------------------------------------
 # Further builds and their test runs go here (for example a sanitizer build in a
 # build-* folder). They run before the final CTest run below, whose summary must stay
-# the last thing this script prints. DISPLAY already points at the private Xvfb.
+# the last thing this script prints. DISPLAY already points at the private Xvfb,
+# WAYLAND_DISPLAY (with XDG_RUNTIME_DIR) at the private weston.
 extra_checks() {
     sanitizer_checks
+    portable_checks
 }
 
 # The program and every test built with AddressSanitizer (LeakSanitizer included) and
@@ -42,7 +52,29 @@ sanitizer_checks() {
     ASAN_OPTIONS=detect_leaks=1 \
         LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt" \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E '^monkey'
+        ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E '^monkey' -LE wayland
+    # With whole stacks, slower: only they let the suppressions tell Qt's Wayland client's
+    # leaks from ours.
+    ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
+        LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt" \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --test-dir build-asan --output-on-failure -L wayland
+}
+
+# The program with the portable platform files (ESCALATOR_PORTABLE_PLATFORM) in
+# build-portable/: the headless tests (the packaging ones left out) and one real ride on
+# the X server. Only their targets are built.
+portable_checks() {
+    local targets
+    if [[ ! -f build-portable/CMakeCache.txt ]]; then
+        cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DESCALATOR_PORTABLE_PLATFORM=ON -DESCALATOR_BENCH=OFF >/dev/null
+    fi
+    mapfile -t targets < <(ctest --test-dir build-portable -N -L headless -LE packaging |
+        sed -n 's/^ *Test *#[0-9]*: *//p' | grep -Evx 'layers|platform_files|portable_needs_no_xcb')
+    cmake --build build-portable -j"$(nproc)" --target escalator test_rides_x11 "${targets[@]}"
+    ctest --test-dir build-portable --output-on-failure -j"$(nproc)" -L headless -LE packaging
+    ctest --test-dir build-portable --output-on-failure -R '^test_rides_x11$'
 }
 # --------------------------------------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #include "cached_panel_style.h"
 
+#include "device_pixels.h"
+
 #include <QApplication>
 #include <QPaintDevice>
 #include <QPainter>
@@ -50,5 +52,5 @@ void CachedPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         drawn_.push_back(Drawn{look, std::move(panel)});
         found = std::prev(drawn_.end());
     }
-    painter->drawImage(frame->rect.topLeft(), found->panel);
+    CopyDevicePixels(*painter, frame->rect.topLeft(), found->panel, found->panel.rect());
 }

@@ -107,8 +107,8 @@ void LessonWindow::HandOverRepaint() {
 
 void LessonWindow::RecordFootprints() {
     paintedRatio_ = devicePixelRatioF();
-    background_ = BackgroundAt(paintedRatio_);
-    figure_ = FigureAt(paintedRatio_);
+    background_ = DevicePicture(BackgroundAt(paintedRatio_));
+    figure_ = DevicePicture(FigureAt(paintedRatio_));
     planner_.RecordAll(form_.Controls());
 }
 
@@ -129,8 +129,7 @@ QRectF LessonWindow::Covered(const Control& control) const {
     const double dpr = devicePixelRatioF();
     switch (control.Kind()) {
         case ControlKind::Image:
-            return QRectF(GridPoint(control.Left(), control.Top(), dpr),
-                          figure_.deviceIndependentSize());
+            return QRectF(GridPoint(control.Left(), control.Top(), dpr), QSizeF(figure_.Size()));
         case ControlKind::Line:
             return LineRepaintArea(DrawnEnds(control));
         case ControlKind::Label: {
@@ -162,15 +161,9 @@ void LessonWindow::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // The picture one rectangle of the region at a time: within a single clip rectangle
-    // it is copied straight, where the whole region would cut it into spans that are
-    // shared out among threads at a cost of more than the copying.
-    for (const QRect& part : event->region()) {
-        painter.setClipRect(part & lesson_);
-        painter.drawImage(QPoint(0, 0), background_);
-    }
-    painter.setClipping(false);
-    // Full screen: black round the lesson, which a projector shows as no light at all.
+    // Full screen: the lesson at the top left, black round it, which a projector shows as no
+    // light at all.
+    background_.Paint(painter, QPointF(0, 0), event->region() & lesson_);
     for (const QRect& part : event->region() - lesson_) {
         painter.fillRect(part, Qt::black);
     }
@@ -189,7 +182,7 @@ void LessonWindow::PaintControl(QPainter& painter, const QRegion& region, const 
     const ControlDesign& design = control.Design();
     switch (control.Kind()) {
         case ControlKind::Image:
-            painter.drawImage(area.topLeft(), figure_);
+            figure_.Paint(painter, area.topLeft(), region);
             break;
         case ControlKind::Line:
             // Through pixel centres, so a level line covers whole pixel rows.

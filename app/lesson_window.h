@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control.h"
+#include "device_picture.h"
 #include "line_layer.h"
 #include "repaint_planner.h"
 
@@ -66,8 +67,8 @@ class LessonWindow final : public QWidget, private ControlObserver, private Draw
 
     WindowModel& form_;
     QtEventPump& pump_;
-    QImage background_;  // both for the device pixel ratio the footprints are on
-    QImage figure_;
+    DevicePicture background_;  // both for the device pixel ratio the footprints are on
+    DevicePicture figure_;
     QRect lesson_;  // where the lesson is in the window: all of it, but in full screen
     std::vector<Control*> paintOrder_;  // back to front
     std::unique_ptr<ControlWidgets> widgets_;

@@ -1,5 +1,6 @@
 #include "line_layer.h"
 
+#include "device_pixels.h"
 #include "line_reach.h"
 
 #include <QPainter>
@@ -19,16 +20,14 @@ QRect Reach(const QLineF& ends, double width) {
         .toAlignedRect();
 }
 
-// The line onto a painter set up for it: a flat-ended line and a disc at each end. Qt
-// draws a flat-ended smoothed line directly, where round caps would send the whole line
-// through its general path stroker at several times the cost.
-void DrawLine(QPainter& painter, const QLineF& ends, const QColor& colour, double width) {
-    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(ends);
+// More phases than a window's lines take; past it the oldest is drawn again when it returns.
+constexpr std::size_t kRoundEndsKept = 4;
+
+// A disc `width` across round `middle`, smoothed, as the end of a line.
+void DrawDisc(QPainter& painter, const QPointF& middle, const QColor& colour, double width) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    painter.drawEllipse(ends.p1(), width / 2, width / 2);
-    painter.drawEllipse(ends.p2(), width / 2, width / 2);
+    painter.drawEllipse(middle, width / 2, width / 2);
 }
 
 }  // namespace
@@ -40,43 +39,127 @@ void LineLayer::Paint(QPainter& painter, const QRegion& region, const QLineF& en
         ratio != ratio_) {
         Draw(ends, colour, width, ratio);
     }
-    // One rectangle of the region at a time, as the picture beneath: copied under a
-    // single clip rectangle the layer goes straight across, where the whole region would
-    // cut it into spans that cost more than the copying.
-    const QSizeF used = QSizeF(area_.size()) * ratio_;
+    // One rectangle of the region at a time, as the picture beneath, and of each only
+    // the stretch the line's ink reaches: the rest of the layer is transparent, and
+    // copying it would cost as much as copying the line. Copied under a single clip
+    // rectangle the layer goes straight across, where the whole region would cut it
+    // into spans that cost more than the copying.
     for (const QRect& part : region) {
-        if (part.intersects(area_)) {
-            painter.setClipRect(part);
-            painter.drawImage(QPointF(area_.topLeft()), pixels_, QRectF(QPointF(0, 0), used));
+        const QRect ink = InkWithin(part);
+        if (!ink.isEmpty()) {
+            const QRect source((QPointF(ink.topLeft() - area_.topLeft()) * ratio_).toPoint(),
+                               (QSizeF(ink.size()) * ratio_).toSize());
+            painter.setClipRect(ink);
+            CopyDevicePixels(painter, QPointF(ink.topLeft()), pixels_, source);
         }
     }
     painter.setClipping(false);
+}
+
+QRect LineLayer::InkWithin(const QRect& part) const {
+    const QRect within = part & area_;
+    if (within.isEmpty()) {
+        return QRect();
+    }
+    // The stretch of the line whose ink may reach these rows, then as far round it.
+    const double reach = LineInkReach(width_);
+    const QPointF a = ends_.p1();
+    const QPointF b = ends_.p2();
+    const double dy = b.y() - a.y();
+    double t0 = 0;
+    double t1 = 1;
+    if (dy != 0) {
+        t0 = std::clamp((within.top() - reach - a.y()) / dy, 0.0, 1.0);
+        t1 = std::clamp((within.bottom() + 1 + reach - a.y()) / dy, 0.0, 1.0);
+    } else if (a.y() + reach < within.top() || a.y() - reach > within.bottom() + 1) {
+        return QRect();
+    }
+    const double x0 = a.x() + (b.x() - a.x()) * t0;
+    const double x1 = a.x() + (b.x() - a.x()) * t1;
+    const int left = static_cast<int>(std::floor(std::min(x0, x1) - reach));
+    const int right = static_cast<int>(std::ceil(std::max(x0, x1) + reach));
+    return within & QRect(QPoint(left, within.top()), QPoint(right, within.bottom()));
 }
 
 void LineLayer::Draw(const QLineF& ends, const QColor& colour, double width, double ratio) {
     const QRect area = Reach(ends, width);
     const QSize needed = (QSizeF(area.size()) * ratio).toSize();
     if (ratio != ratio_ || pixels_.width() < needed.width() || pixels_.height() < needed.height()) {
-        // Grown by half as much again, so a line that lengthens frame by frame is not
-        // given a new layer at every frame.
+        // A side that is too short grows by half as much again, so a line that lengthens
+        // frame by frame is not given a new layer at every frame; a side long enough stays.
+        const auto grown = [](int need, int have) {
+            return need > have ? std::max(need, have * 3 / 2) : have;
+        };
         const QSize size = ratio != ratio_ || pixels_.isNull()
                                ? needed
-                               : needed.expandedTo(pixels_.size() * 3 / 2);
+                               : QSize(grown(needed.width(), pixels_.width()),
+                                       grown(needed.height(), pixels_.height()));
         pixels_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
         pixels_.setDevicePixelRatio(ratio);
         pixels_.fill(Qt::transparent);
     } else {
         Wipe();
     }
-    QPainter onLayer(&pixels_);
-    onLayer.setRenderHint(QPainter::Antialiasing);
-    onLayer.translate(-QPointF(area.topLeft()));
-    DrawLine(onLayer, ends, colour, width);
     ends_ = ends;
     colour_ = colour;
     width_ = width;
     ratio_ = ratio;
     area_ = area;
+    // A flat-ended line and a disc at each end. Qt draws a flat-ended smoothed line
+    // directly, where round caps would send the whole line through its general path
+    // stroker at several times the cost.
+    QPainter onLayer(&pixels_);
+    onLayer.setRenderHint(QPainter::Antialiasing);
+    onLayer.translate(-QPointF(area.topLeft()));
+    onLayer.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    onLayer.drawLine(ends);
+    DrawEnd(onLayer, ends.p1());
+    DrawEnd(onLayer, ends.p2());
+}
+
+void LineLayer::DrawEnd(QPainter& onLayer, const QPointF& end) {
+    // A small disc still goes through Qt's general path filling, which for the two ends
+    // costs more than the line between them. Copied instead from a disc drawn once at the
+    // same place within a device pixel, the end gets the very same pixels: the disc's
+    // smoothed edge is the colour at the coverage of each pixel either way, laid over
+    // what lies beneath in the same one blending step.
+    const QPointF device = (end - QPointF(area_.topLeft())) * ratio_;
+    const QPointF whole(std::floor(device.x()), std::floor(device.y()));
+    const RoundEnd& disc = EndAt(device - whole);
+    // onLayer paints in the window's logical pixels.
+    const QPointF topLeft =
+        QPointF(area_.topLeft()) + (whole - QPointF(disc.margin, disc.margin)) / ratio_;
+    CopyDevicePixels(onLayer, topLeft, disc.pixels, disc.pixels.rect());
+}
+
+const LineLayer::RoundEnd& LineLayer::EndAt(const QPointF& phase) {
+    const auto found = std::find_if(roundEnds_.begin(), roundEnds_.end(), [&](const RoundEnd& e) {
+        return e.colour == colour_ && e.width == width_ && e.ratio == ratio_ && e.phase == phase;
+    });
+    if (found != roundEnds_.end()) {
+        return *found;
+    }
+    if (roundEnds_.size() == kRoundEndsKept) {
+        roundEnds_.erase(roundEnds_.begin());
+    }
+    RoundEnd disc;
+    disc.colour = colour_;
+    disc.width = width_;
+    disc.ratio = ratio_;
+    disc.phase = phase;
+    disc.margin = static_cast<int>(std::ceil(LineInkReach(width_) * ratio_));
+    const int side = 2 * disc.margin + 2;
+    disc.pixels = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+    disc.pixels.fill(Qt::transparent);
+    // Drawn at the layer's ratio, as the disc would be drawn on the layer itself.
+    disc.pixels.setDevicePixelRatio(ratio_);
+    {
+        QPainter painter(&disc.pixels);
+        painter.setRenderHint(QPainter::Antialiasing);
+        DrawDisc(painter, (QPointF(disc.margin, disc.margin) + phase) / ratio_, colour_, width_);
+    }
+    roundEnds_.push_back(std::move(disc));
+    return roundEnds_.back();
 }
 
 void LineLayer::Wipe() {

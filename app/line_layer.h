@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QRegion>
 
+#include <vector>
+
 class QPainter;
 
 // A smoothed line with round ends, drawn once onto a transparent layer of its own and
@@ -23,8 +25,23 @@ class LineLayer {
                double width);
 
   private:
+    // A round end as it falls on the device pixel grid: `phase` is where its middle lies
+    // within a device pixel. Drawn once, copied onto every line end of that phase.
+    struct RoundEnd {
+        QColor colour;
+        double width = 0;
+        double ratio = 0;
+        QPointF phase;
+        QImage pixels;  // device pixels, the middle at (margin, margin) + phase
+        int margin = 0;
+    };
+
     void Draw(const QLineF& ends, const QColor& colour, double width, double ratio);
     void Wipe();  // clears the pixels of the line drawn last
+    void DrawEnd(QPainter& onLayer, const QPointF& end);
+    // The part of `part` (logical pixels) that the line drawn last may colour.
+    QRect InkWithin(const QRect& part) const;
+    const RoundEnd& EndAt(const QPointF& phase);
 
     QLineF ends_;
     QColor colour_;
@@ -32,4 +49,5 @@ class LineLayer {
     double ratio_ = 0;  // device pixels per logical pixel of the layer
     QRect area_;        // the window's logical pixels the layer covers, from its top left
     QImage pixels_;     // at least as large as the area; transparent outside the line
+    std::vector<RoundEnd> roundEnds_;  // the few phases a window's line ends take
 };

@@ -5,6 +5,7 @@
 #include "lesson_program.h"
 #include "signal_end.h"
 #include "startup_checks.h"
+#include "window_system_choice.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -22,8 +23,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", missing.c_str());
         return 2;
     }
+    ChooseWindowSystem();
     PreferImagesOverTheConnection();
-    WatchWindowSystemStart();
+    WatchWindowSystemStart(DisplayOption(argc, argv));
     QApplication app(argc, argv);
     WindowSystemStarted();
     // The installed desktop entry (packaging/), so a desktop shows its name and icon.

@@ -5,19 +5,20 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
-class QSocketNotifier;
-class QTimer;
+class WakeTimer;
 
 // The window system's event pump. Rest() blocks in Qt's event dispatcher until an event
-// comes or a kernel timer with sub-millisecond precision fires, so waits between pumps
-// leave the processor idle instead of spinning. Where that timer cannot be made, a Qt
-// timer of whole milliseconds wakes it instead: coarser, but a rest all the same.
+// comes or a timer of the system's with sub-millisecond precision fires, so waits between
+// pumps leave the processor idle instead of spinning. Where the system has no such timer
+// (the portable build) or it cannot be made, a Qt timer of whole milliseconds wakes it
+// instead: coarser, but a rest all the same.
 class QtEventPump final : public QObject, public EventPump {
     Q_OBJECT
   public:
-    enum class RestTimer { Kernel, Portable };  // Portable: as if the kernel's were missing
+    enum class RestTimer { Kernel, Portable };  // Portable: as if the system's were missing
     explicit QtEventPump(RestTimer timer = RestTimer::Kernel);
     ~QtEventPump() override;
 
@@ -33,13 +34,8 @@ class QtEventPump final : public QObject, public EventPump {
     void BeforeEachPump(std::function<void()> work) { beforePump_ = std::move(work); }
 
   private:
-    void Disarm();
-    void RestOnQtTimer(std::chrono::nanoseconds atMost);
-
-    int timerFd_ = -1;
-    QTimer* portable_ = nullptr;  // only without the kernel's timer
-    QSocketNotifier* wake_ = nullptr;
-    bool fired_ = false;  // the timer of this rest has gone off and been read
+    std::unique_ptr<WakeTimer> wake_;
+    bool fired_ = false;  // the timer of this rest has gone off
     bool ended_ = false;
     std::function<void()> beforePump_;
 };

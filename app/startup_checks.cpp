@@ -28,6 +28,7 @@ QByteArray Copy(const char* text) {
 }
 
 QtMessageHandler usualHandler = nullptr;
+std::string xDisplay;  // the X display Qt is asked for: -display's, else DISPLAY's
 std::vector<HeldMessage>* held = nullptr;
 
 bool Contains(const std::string& text, const char* part) {
@@ -53,7 +54,8 @@ void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& 
         }
         said.push_back(text.toStdString());
         const std::string line =
-            WindowSystemFailure(said, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+            WindowSystemFailure(said, xDisplay.empty() ? std::getenv("DISPLAY") : xDisplay.c_str(),
+                                std::getenv("WAYLAND_DISPLAY"));
         std::fprintf(stderr, "%s\n", line.c_str());
         std::fflush(stderr);
         std::_Exit(2);  // inside Qt's start-up: nothing of ours is left to tidy up
@@ -69,7 +71,8 @@ const char* const kNoJapaneseFace =
     "empty boxes: install the package fonts-ipafont-gothic (Debian, Ubuntu) and start the "
     "lesson again";
 
-void WatchWindowSystemStart() {
+void WatchWindowSystemStart(const std::string& display) {
+    xDisplay = display;
     held = new std::vector<HeldMessage>;
     usualHandler = qInstallMessageHandler(HoldBack);
 }
@@ -109,6 +112,12 @@ std::string WindowSystemFailure(const std::vector<std::string>& qtSaid, const ch
         }
     }
     const std::string start = "escalator: cannot show the lesson window: ";
+    if (noX && noCompositor) {
+        // Both offered, X11 tried first and Wayland after it (window_system_choice).
+        return start + "neither the X server at \"" + x + "\" (DISPLAY) nor the Wayland " +
+               "compositor at \"" + wayland + "\" (WAYLAND_DISPLAY) answers: log in to the " +
+               "desktop again and start the lesson there";
+    }
     if (noX && x.find(':') == std::string::npos) {
         return start + "DISPLAY is set to \"" + x +
                "\", which names no display: set it to the desktop's display (usually :0), or "

@@ -9,7 +9,8 @@
 
 // Call just before the QApplication is made: while it starts the window system, Qt's
 // messages are held back, and when it gives up, one line of ours ends the program.
-void WatchWindowSystemStart();
+// `display` is the X display named on the command line (-display), else DISPLAY's.
+void WatchWindowSystemStart(const std::string& display);
 
 // Call once the QApplication is made: the messages held back are passed on as they
 // would have been, and messages go their usual way again.

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (build-release/), runs the start-up, memory and ride
 # probes of the lesson program and of the minimal window side by side on a private Xvfb,
-# then the Google Benchmark program, and prints every figure against its target.
+# at one, two and three device pixels a pixel (Qt's scale factor), then the Google
+# Benchmark program, and prints every figure against its target.
 # A missed target is reported, not treated as an error; failing to run is.
-#   bench/run.sh            7 runs of each probe (RUNS=n to change)
+#   bench/run.sh            7 start-ups of each program at each scale (RUNS=n to change),
+#                           5 rides of each kind (RIDE_RUNS=n), 5 repetitions of each
+#                           benchmark (BENCH_REPS=n)
+#   SCALES="1 2 3"          the scales measured; the targets are for 1 and 3
+#   ESCALATOR_XVFB_FIRST=n  the first X display number to try (scripts/xvfb.sh)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 exec </dev/null
 
 RUNS=${RUNS:-7}
 RIDE_RUNS=${RIDE_RUNS:-5}
+BENCH_REPS=${BENCH_REPS:-5}
 BUILD=build-release
 BIN=$BUILD/bench
 
@@ -37,17 +43,29 @@ cmake --build "$BUILD" -j"$(nproc)" --target bench_escalator minimal_window \
 # shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/escalator-bench.XXXXXX")
+BUSY_PIDS=()
+stop_busy() {
+    local pid
+    for pid in "${BUSY_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    BUSY_PIDS=()
+}
 cleanup() {
+    stop_busy
     escalator_xvfb_stop
     rm -rf "$WORK"
 }
 trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
-escalator_xvfb_start
+# Room for the window at three times its size (2553 x 1092).
+ESCALATOR_XVFB_SCREEN=3840x2160x24 escalator_xvfb_start
 # A private runtime folder, so Qt does not warn about a missing one.
 export XDG_RUNTIME_DIR=$WORK/runtime QT_QPA_PLATFORM=xcb
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+load_before=$(cut -d ' ' -f 1-3 /proc/loadavg)
 
 # Median of the numbers on standard input.
 median() {
@@ -59,69 +77,103 @@ value() {
     sed -n "s/^$1=//p" "$2" | head -n 1
 }
 
-# Starts a start-up probe and appends "microseconds-to-first-frame peak-kB" to $2.
+# Starts a start-up probe at scale $1 and appends "microseconds-to-first-frame peak-kB" to $3.
 startup_run() {
-    local out=$WORK/out t0 t1
+    local scale=$1 probe=$2 file=$3 out=$WORK/out t0 t1
     t0=${EPOCHREALTIME/./}
-    if ! timeout 60 "$BIN/$1" >"$out" 2>"$WORK/err"; then
-        say "$1 failed:"
+    if ! QT_SCALE_FACTOR=$scale timeout 60 "$BIN/$probe" >"$out" 2>"$WORK/err"; then
+        say "$probe at x$scale failed:"
         cat "$WORK/err" >&2
         exit 2
     fi
     t1=$(value first_frame_us "$out")
-    echo "$((t1 - t0)) $(value peak_rss_kb "$out")" >>"$2"
+    echo "$((t1 - t0)) $(value peak_rss_kb "$out")" >>"$file"
 }
 
-say "start-up and memory: $RUNS runs each, alternating"
-: >"$WORK/lesson" && : >"$WORK/minimal"
-# One unmeasured start of each, so both find the files in the page cache.
-startup_run lesson_startup_probe /dev/null
-startup_run minimal_startup_probe /dev/null
-for ((i = 0; i < RUNS; i++)); do
-    if ((i % 2 == 0)); then
-        startup_run lesson_startup_probe "$WORK/lesson"
-        startup_run minimal_startup_probe "$WORK/minimal"
-    else
-        startup_run minimal_startup_probe "$WORK/minimal"
-        startup_run lesson_startup_probe "$WORK/lesson"
-    fi
-done
-
-# Runs a ride probe; appends "wall-us cpu-us" to $2.
+# Runs a ride probe at scale $2; appends "wall-us cpu-us" to $3.
 ride_run() {
-    local probe=$1 file=$2
-    shift 2
-    if ! timeout 60 "$BIN/$probe" "$@" >"$WORK/out" 2>"$WORK/err"; then
-        say "$probe $* failed:"
+    local probe=$1 scale=$2 file=$3
+    shift 3
+    if ! QT_SCALE_FACTOR=$scale timeout 60 "$BIN/$probe" "$@" >"$WORK/out" 2>"$WORK/err"; then
+        say "$probe $* at x$scale failed:"
         cat "$WORK/out" "$WORK/err" >&2
         exit 2
     fi
     echo "$(value ride_wall_us "$WORK/out") $(value ride_cpu_us "$WORK/out")" >>"$file"
 }
 
-say "rides: $RIDE_RUNS continuous rides as started, with L -L numbers, and of the minimal window"
-: >"$WORK/ride" && : >"$WORK/ride_l" && : >"$WORK/ride_min" && : >"$WORK/ride_min_socket"
-: >"$WORK/ride_zoom"
-for ((i = 0; i < RIDE_RUNS; i++)); do
-    ride_run ride_probe "$WORK/ride"
-    ride_run ride_probe "$WORK/ride_l" L -L numbers
-    ride_run ride_probe "$WORK/ride_zoom" --zoom-mid-ride L -L numbers
-    ride_run minimal_ride_probe "$WORK/ride_min"
-    # The floor again with pictures sent over the connection, as the lesson program does.
-    QT_XCB_NO_MITSHM=1 ride_run minimal_ride_probe "$WORK/ride_min_socket"
+SCALES=${SCALES:-1 2 3}
+# The selections ridden: file name, the boxes ride_probe ticks, the name in the table.
+SELECTIONS=(plain wl ll)
+declare -A TICKS=([plain]="" [wl]="W -W numbers" [ll]="L -L numbers")
+declare -A NAMED=([plain]="as started" [wl]="W, -W and numbers" [ll]="L, -L and numbers")
+
+for scale in $SCALES; do
+    say "x$scale: start-up and memory, $RUNS runs each, alternating"
+    : >"$WORK/lesson_$scale" && : >"$WORK/minimal_$scale"
+    # One unmeasured start of each, so both find the files in the page cache.
+    startup_run "$scale" lesson_startup_probe /dev/null
+    startup_run "$scale" minimal_startup_probe /dev/null
+    for ((i = 0; i < RUNS; i++)); do
+        if ((i % 2 == 0)); then
+            startup_run "$scale" lesson_startup_probe "$WORK/lesson_$scale"
+            startup_run "$scale" minimal_startup_probe "$WORK/minimal_$scale"
+        else
+            startup_run "$scale" minimal_startup_probe "$WORK/minimal_$scale"
+            startup_run "$scale" lesson_startup_probe "$WORK/lesson_$scale"
+        fi
+    done
+
+    say "x$scale: $RIDE_RUNS continuous rides of each selection and of the minimal window, in turn"
+    for sel in "${SELECTIONS[@]}"; do : >"$WORK/ride_${sel}_$scale"; done
+    : >"$WORK/floor_$scale"
+    for ((i = 0; i < RIDE_RUNS; i++)); do
+        for sel in "${SELECTIONS[@]}"; do
+            # shellcheck disable=SC2086 # the boxes are words of their own
+            ride_run ride_probe "$scale" "$WORK/ride_${sel}_$scale" ${TICKS[$sel]}
+        done
+        # The floor sends its pictures over the connection, as the lesson program does.
+        QT_XCB_NO_MITSHM=1 ride_run minimal_ride_probe "$scale" "$WORK/floor_$scale"
+        if [[ $scale == 1 ]]; then
+            # For reference: the same floor with Qt's own way of handing pictures over.
+            ride_run minimal_ride_probe 1 "$WORK/floor_shm_1"
+        fi
+    done
 done
 
-say "Google Benchmark (offscreen platform)"
-"$BIN/bench_escalator" --benchmark_repetitions=5 --benchmark_min_time=0.2 \
+# A zoom step (Ctrl+plus) in the middle of the ride: the ride keeps its pace.
+say "$RIDE_RUNS rides with L, -L and numbers at x1, zoomed a step 2.5 s in"
+: >"$WORK/ride_zoom"
+for ((i = 0; i < RIDE_RUNS; i++)); do
+    ride_run ride_probe 1 "$WORK/ride_zoom" --zoom-mid-ride L -L numbers
+done
+
+# Every core busy: a busy loop per processor, started here and ended by its pid.
+cores=$(nproc)
+say "$RIDE_RUNS rides with L, -L and numbers at x1 beside $cores busy loops"
+for ((i = 0; i < cores; i++)); do
+    (while :; do :; done) &
+    BUSY_PIDS+=($!)
+done
+: >"$WORK/ride_busy"
+for ((i = 0; i < RIDE_RUNS; i++)); do
+    ride_run ride_probe 1 "$WORK/ride_busy" L -L numbers
+done
+stop_busy
+
+say "Google Benchmark (offscreen platform), x1"
+"$BIN/bench_escalator" --benchmark_repetitions="$BENCH_REPS" --benchmark_min_time=0.2 \
     --benchmark_report_aggregates_only=true --benchmark_out="$WORK/bench.json" \
     --benchmark_out_format=json
+say "Google Benchmark (offscreen platform), x3: the frames with their repaint"
+QT_SCALE_FACTOR=3 "$BIN/bench_escalator" --benchmark_filter='BM_FrameWithRepaint' \
+    --benchmark_repetitions="$BENCH_REPS" --benchmark_min_time=0.2 \
+    --benchmark_report_aggregates_only=true --benchmark_out="$WORK/bench3.json" \
+    --benchmark_out_format=json
+load_after=$(cut -d ' ' -f 1-3 /proc/loadavg)
 
 # ---- The table ------------------------------------------------------------------------
 col() { awk -v c="$2" '{ print $c }' "$1" | median; }
-lesson_us=$(col "$WORK/lesson" 1)
-minimal_us=$(col "$WORK/minimal" 1)
-lesson_kb=$(col "$WORK/lesson" 2)
-minimal_kb=$(col "$WORK/minimal" 2)
 
 # Per-run ratios, then their median.
 ratio_median() {
@@ -131,7 +183,8 @@ ratio_median() {
 # From the benchmark's JSON (one field a line): the worst median frame time of
 # BM_FrameWithRepaint, its selection, the pixels any selection repainted outside the
 # changed regions, and the largest share of the window repainted in a frame.
-frame=$(awk '
+frame_figures() {
+    awk '
     function field(line) { sub(/^[^:]*: */, "", line); sub(/,$/, "", line); gsub(/"/, "", line); return line }
     /^ *"name":/ { name = field($0); t = unit = label = ""; outside = share = 0 }
     /^ *"real_time":/ { t = field($0) + 0 }
@@ -140,63 +193,99 @@ frame=$(awk '
     /^ *"painted_outside_changed_px":/ { outside = field($0) + 0 }
     /^ *"painted_of_window":/ { share = field($0) + 0 }
     /^    }/ {
-        if (name !~ /^BM_FrameWithRepaint\/[0-9]+_median$/) next
+        if (name !~ /^BM_FrameWithRepaint\/[0-9]+(_median)?$/) next
         if (unit == "ns") t /= 1000; else if (unit == "ms") t *= 1000
         if (t > worst) { worst = t; worstLabel = label }
         allOutside += outside
         if (share > most) most = share
     }
-    END { printf "%.1f|%s|%d|%.3f\n", worst, worstLabel, allOutside, most }' "$WORK/bench.json")
-IFS='|' read -r frame_us frame_label frame_outside frame_share <<<"$frame"
+    END { printf "%.1f|%s|%d|%.3f\n", worst, worstLabel, allOutside, most }' "$1"
+}
 # The median of the L -L numbers frame after a ride's 10 ms rest, in microseconds.
-rested_us=$(awk '
+rested() {
+    awk '
     function field(line) { sub(/^[^:]*: */, "", line); sub(/,$/, "", line); gsub(/"/, "", line); return line }
     /^ *"name":/ { name = field($0); t = unit = "" }
     /^ *"real_time":/ { t = field($0) + 0 }
     /^ *"time_unit":/ { unit = field($0) }
     /^    }/ {
-        if (name !~ /^BM_FrameWithRepaintAfterRest\/3\/.*_median$/) next
+        if (name !~ /^BM_FrameWithRepaintAfterRest\/3\/[^_]*(_median)?$/) next
         if (unit == "ns") t /= 1000; else if (unit == "ms") t *= 1000
         printf "%.0f\n", t
-    }' "$WORK/bench.json")
+    }' "$1"
+}
+IFS='|' read -r frame_us frame_label frame_outside frame_share <<<"$(frame_figures "$WORK/bench.json")"
+IFS='|' read -r frame3_us frame3_label frame3_outside _ <<<"$(frame_figures "$WORK/bench3.json")"
+rested_us=$(rested "$WORK/bench.json")
+rested3_us=$(rested "$WORK/bench3.json")
 
 verdict() { awk -v r="$1" -v t="$2" -v op="$3" 'BEGIN { ok = (op == "le") ? r <= t : r < t; print ok ? "pass" : "MISSED" }'; }
 row() { printf '| %s | %s | %s | %s | %s |\n' "$@"; }
 ms() { awk -v v="$1" 'BEGIN { printf "%.1f ms", v / 1000 }'; }
 mb() { awk -v v="$1" 'BEGIN { printf "%.1f MB", v / 1024 }'; }
 fmt() { awk -v v="$1" 'BEGIN { printf "%.3f", v }'; }
-
-wall=$(ratio_median "$WORK/ride" wall)
-cpu=$(ratio_median "$WORK/ride" cpu)
-wall_l=$(ratio_median "$WORK/ride_l" wall)
-cpu_l=$(ratio_median "$WORK/ride_l" cpu)
-cpu_min=$(ratio_median "$WORK/ride_min" cpu)
-cpu_min_socket=$(ratio_median "$WORK/ride_min_socket" cpu)
-over_floor=$(awk -v a="$cpu" -v b="$cpu_min_socket" 'BEGIN { print a / b }')
-ride_ms=$(awk '{ print $1 }' "$WORK/ride" | median)
-ride_l_ms=$(awk '{ print $1 }' "$WORK/ride_l" | median)
-wall_zoom=$(ratio_median "$WORK/ride_zoom" wall)
-ride_zoom_ms=$(awk '{ print $1 }' "$WORK/ride_zoom" | median)
-start=$(awk -v a="$lesson_us" -v b="$minimal_us" 'BEGIN { print a / b }')
-memory=$(awk -v a="$lesson_kb" -v b="$minimal_kb" 'BEGIN { print a / b }')
-frame_ratio=$(awk -v t="$frame_us" 'BEGIN { print t / 1000 }')
+div() { awk -v a="$1" -v b="$2" 'BEGIN { print a / b }'; }
+cpu_ms() { awk -v c="$1" -v w="$2" 'BEGIN { printf "%.0f ms", c * w / 1000 }'; }
 
 echo
 cpu_model=$(sed -n 's/^model name[[:space:]]*:[[:space:]]*//p' /proc/cpuinfo | head -n 1)
-echo "Medians of $RUNS start-ups and $RIDE_RUNS rides each; $(nproc) processors, ${cpu_model:-unknown CPU}, load average $(cut -d ' ' -f 1-3 /proc/loadavg)."
+echo "Medians of $RUNS start-ups and $RIDE_RUNS rides each; $cores processors, ${cpu_model:-unknown CPU}; load average $load_before before, $load_after after."
 echo
 row figure measured target ratio result
 row --- --- --- --- ---
-row "continuous ride, wall time ÷ 5.78 s" "$(ms "$ride_ms")" "≤ 1.01" "$(fmt "$wall")" "$(verdict "$wall" 1.01 le)"
-row "continuous ride, CPU time ÷ wall time" "$(awk -v c="$cpu" -v w="$ride_ms" 'BEGIN { printf "%.0f ms", c * w / 1000 }')" "≤ 0.03" "$(fmt "$cpu")" "$(verdict "$cpu" 0.03 le)"
-row "the same ride with L, -L and numbers on, wall ÷ 5.78 s" "$(ms "$ride_l_ms")" "≤ 1.01" "$(fmt "$wall_l")" "$(verdict "$wall_l" 1.01 le)"
-row "the same ride with L, -L and numbers on, CPU ÷ wall" "$(awk -v c="$cpu_l" -v w="$ride_l_ms" 'BEGIN { printf "%.0f ms", c * w / 1000 }')" "≤ 0.03" "$(fmt "$cpu_l")" "$(verdict "$cpu_l" 0.03 le)"
-row "the same ride zoomed a step in its middle (Ctrl+plus), wall ÷ 5.78 s" "$(ms "$ride_zoom_ms")" "≤ 1.01" "$(fmt "$wall_zoom")" "$(verdict "$wall_zoom" 1.01 le)"
-row "for reference: minimal window repainting a figure-sized square at the same pace, CPU ÷ wall" "" "" "$(fmt "$cpu_min")" "(floor)"
-row "the same minimal window sending its pictures over the connection, as the lesson does, CPU ÷ wall" "" "" "$(fmt "$cpu_min_socket")" "(floor)"
-row "continuous ride CPU ÷ wall, over that floor" "" "" "$(fmt "$over_floor")" "(for reference)"
-row "start-up to the first painted frame ÷ minimal window" "$(ms "$lesson_us") vs $(ms "$minimal_us")" "≤ 1.15" "$(fmt "$start")" "$(verdict "$start" 1.15 le)"
-row "peak resident memory ÷ minimal window" "$(mb "$lesson_kb") vs $(mb "$minimal_kb")" "≤ 1.2" "$(fmt "$memory")" "$(verdict "$memory" 1.2 le)"
-row "one frame with its repaint, median, slowest selection ($frame_label)" "$(awk -v v="$frame_us" 'BEGIN { printf "%.0f µs", v }')" "< 1 ms" "$(fmt "$frame_ratio")" "$(verdict "$frame_ratio" 1 lt)"
-row "the same frame after a ride's 10 ms rest, median (caches cold, as in a ride)" "${rested_us:-?} µs" "" "" "(for reference)"
-row "pixels repainted outside the changed regions, all selections, whole ride" "$frame_outside px (a frame repaints at most $(awk -v v="$frame_share" 'BEGIN { printf "%.1f %%", v * 100 }') of the window)" "0" "" "$( ((frame_outside == 0)) && echo pass || echo MISSED)"
+floor1=
+for scale in $SCALES; do
+    floor=$(ratio_median "$WORK/floor_$scale" cpu)
+    [[ $scale == 1 ]] && floor1=$floor
+    worst_wall=0 worst_name=
+    for sel in "${SELECTIONS[@]}"; do
+        file=$WORK/ride_${sel}_$scale
+        wall=$(ratio_median "$file" wall)
+        if awk -v a="$wall" -v b="$worst_wall" 'BEGIN { exit !(a > b) }'; then
+            worst_wall=$wall worst_name=${NAMED[$sel]}
+            worst_ms=$(awk '{ print $1 }' "$file" | median)
+        fi
+        cpu=$(ratio_median "$file" cpu)
+        ride_ms=$(awk '{ print $1 }' "$file" | median)
+        name="ride ${NAMED[$sel]}, ×$scale: CPU ÷ wall"
+        if [[ $scale == 1 ]]; then
+            over=$(div "$cpu" "$floor1")
+            row "$name ($(fmt "$cpu")), over the floor at ×1" "$(cpu_ms "$cpu" "$ride_ms")" "≤ 1.3" "$(fmt "$over")" "$(verdict "$over" 1.3 le)"
+        elif [[ $scale == 3 && $sel == ll ]]; then
+            row "$name" "$(cpu_ms "$cpu" "$ride_ms"), $(fmt "$(div "$cpu" "$floor")") × the floor at ×3" "≤ 0.10" "$(fmt "$cpu")" "$(verdict "$cpu" 0.10 le)"
+        else
+            row "$name" "$(cpu_ms "$cpu" "$ride_ms"), $(fmt "$(div "$cpu" "$floor")") × the floor at ×$scale" "" "$(fmt "$cpu")" "(reported)"
+        fi
+    done
+    row "floor at ×$scale: minimal window repainting a figure-sized square at the same pace, over the connection, CPU ÷ wall" "" "" "$(fmt "$floor")" "(floor)"
+    if [[ $scale == 1 ]]; then
+        row "the same minimal window handing its pictures over as Qt does by default, CPU ÷ wall" "" "" "$(fmt "$(ratio_median "$WORK/floor_shm_1" cpu)")" "(for reference)"
+    fi
+    row "rides at ×$scale, wall ÷ 5.78 s, slowest selection ($worst_name)" "$(ms "$worst_ms")" "≤ 1.01" "$(fmt "$worst_wall")" "$(verdict "$worst_wall" 1.01 le)"
+done
+zoom_wall=$(ratio_median "$WORK/ride_zoom" wall)
+row "ride L, -L and numbers from ×1, zoomed a step (Ctrl+plus) in its middle: wall ÷ 5.78 s" "$(ms "$(awk '{ print $1 }' "$WORK/ride_zoom" | median)")" "≤ 1.01" "$(fmt "$zoom_wall")" "$(verdict "$zoom_wall" 1.01 le)"
+busy_wall=$(ratio_median "$WORK/ride_busy" wall)
+busy_cpu=$(ratio_median "$WORK/ride_busy" cpu)
+row "ride L, -L and numbers, ×1, with all $cores processors busy: wall ÷ 5.78 s" "$(ms "$(awk '{ print $1 }' "$WORK/ride_busy" | median)") (CPU ÷ wall $(fmt "$busy_cpu"))" "≤ 1.03" "$(fmt "$busy_wall")" "$(verdict "$busy_wall" 1.03 le)"
+for scale in $SCALES; do
+    lesson_us=$(col "$WORK/lesson_$scale" 1)
+    minimal_us=$(col "$WORK/minimal_$scale" 1)
+    lesson_kb=$(col "$WORK/lesson_$scale" 2)
+    minimal_kb=$(col "$WORK/minimal_$scale" 2)
+    start=$(div "$lesson_us" "$minimal_us")
+    memory=$(div "$lesson_kb" "$minimal_kb")
+    if [[ $scale == 1 ]]; then
+        row "start-up to the first painted frame ÷ minimal window, ×1" "$(ms "$lesson_us") vs $(ms "$minimal_us")" "≤ 1.15" "$(fmt "$start")" "$(verdict "$start" 1.15 le)"
+        row "peak resident memory ÷ minimal window, ×1" "$(mb "$lesson_kb") vs $(mb "$minimal_kb")" "≤ 1.2" "$(fmt "$memory")" "$(verdict "$memory" 1.2 le)"
+    else
+        row "start-up to the first painted frame ÷ minimal window, ×$scale" "$(ms "$lesson_us") vs $(ms "$minimal_us")" "" "$(fmt "$start")" "(reported)"
+        row "peak resident memory ÷ minimal window, ×$scale" "$(mb "$lesson_kb") vs $(mb "$minimal_kb")" "" "$(fmt "$memory")" "(reported)"
+    fi
+done
+row "one frame with its repaint, median, slowest selection ($frame_label), ×1" "$(awk -v v="$frame_us" 'BEGIN { printf "%.0f µs", v }')" "< 1 ms" "$(fmt "$(div "$frame_us" 1000)")" "$(verdict "$(div "$frame_us" 1000)" 1 lt)"
+row "the same frame after a ride's 10 ms rest, L -L numbers, ×1 (caches cold, as in a ride)" "${rested_us:-?} µs" "" "" "(for reference)"
+row "one frame with its repaint, median, slowest selection ($frame3_label), ×3" "$(awk -v v="$frame3_us" 'BEGIN { printf "%.0f µs", v }')" "" "" "(for reference)"
+row "one frame with its repaint after a 10 ms rest, L -L numbers, ×3" "${rested3_us:-?} µs" "< 1 ms" "$(fmt "$(div "${rested3_us:-1000000}" 1000)")" "$(verdict "$(div "${rested3_us:-1000000}" 1000)" 1 lt)"
+all_outside=$((frame_outside + frame3_outside))
+row "pixels repainted outside the changed regions, all selections, whole ride, ×1 and ×3" "$all_outside px (a frame repaints at most $(awk -v v="$frame_share" 'BEGIN { printf "%.1f %%", v * 100 }') of the window)" "0" "" "$( ((all_outside == 0)) && echo pass || echo MISSED)"

@@ -27,6 +27,12 @@ for needed in libqt6widgets6 libqt6gui6 qt6-qpa-plugins fonts-ipafont-gothic; do
         failed=1
     }
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+[[ ", $recommends," =~ ,\ qt6-wayland[\ ,] ]] || {
+    echo "deb: does not recommend qt6-wayland" >&2
+    failed=1
+}
 [[ $(dpkg-deb -f "$deb" Section) == education ]] || {
     echo "deb: section is not education" >&2
     failed=1

@@ -11,8 +11,10 @@
 # the xcb platform plugin; on Ubuntu 22.04 it does not bring the OpenGL ones (GL/gl.h,
 # libGL with libGLX, libOpenGL), hence libgl-dev (which brings libglx-dev) and
 # libopengl-dev, and the plugin is named too, since the program cannot open its window
-# without it. qt6-base-private-dev: the zoom at run time (app/screen_zoom.cpp) goes through
-# Qt's private high-DPI interface.
+# without it. libxcb1-dev for the program's own X11 calls; qt6-wayland is the Wayland
+# platform plugin, so that a Wayland desktop shows the window natively;
+# qt6-base-private-dev: the zoom at run time (app/screen_zoom.cpp) goes through Qt's
+# private high-DPI interface.
 ESCALATOR_BUILD_PACKAGES=(
     g++
     make
@@ -22,6 +24,7 @@ ESCALATOR_BUILD_PACKAGES=(
     libgl-dev
     libopengl-dev
     qt6-qpa-plugins
+    qt6-wayland
     fonts-ipafont-gothic
     libxcb1-dev
 )
@@ -30,7 +33,8 @@ ESCALATOR_BUILD_PACKAGES=(
 # program in assets/ (it writes its JPEGs through libjpeg at full colour resolution); the
 # next five check the install tree and build and check the .deb (CPack needs dpkg-shlibdeps
 # and file; lintian is Debian's own check of a package);
-# dbus and at-spi2-core give test_atspi_x11 the bus a screen reader reads the window over.
+# dbus and at-spi2-core give test_atspi_x11 the bus a screen reader reads the window over;
+# weston is the compositor of the tests labelled wayland (with weston-screenshooter).
 ESCALATOR_TEST_PACKAGES=(
     xvfb
     xauth
@@ -48,6 +52,7 @@ ESCALATOR_TEST_PACKAGES=(
     lintian
     dbus
     at-spi2-core
+    weston
 )
 
 escalator_say() {
@@ -61,9 +66,10 @@ escalator_manual_requirements() {
         "  - a C++17 compiler (GCC 9+ or Clang 10+) and make" \
         "  - CMake 3.22 or newer" \
         "  - the Qt 6 Widgets development files (Qt 6.2 or newer, with the xcb platform" \
-        "    plugin) and the OpenGL development headers Qt's CMake package asks for" \
+        "    plugin; the wayland one too for Wayland) and the OpenGL development headers" \
+        "    Qt's CMake package asks for" \
         "  - the IPA P Gothic font (IPAPGothic)" \
-        "  - for ./test.sh also: Xvfb and xauth, plus xdotool, xdpyinfo, ImageMagick," \
+        "  - for ./test.sh also: Xvfb and xauth, weston, plus xdotool, xdpyinfo, ImageMagick," \
         "    Google Benchmark and the libxcb, libX11 and libXtst development files"
 }
 

@@ -8,6 +8,9 @@
 #   escalator_xvfb_stop    ends exactly that Xvfb (by its pid) and removes its files
 # Call both from the same shell (not inside $(...)), so the pid can be waited for.
 # The screen is wide enough for the window at twice its size (1702 x 728).
+#   ESCALATOR_XVFB_SCREEN  the screen, 1920x1080x24 unless set (bench/run.sh needs room
+#                          for three times the window's size)
+#   ESCALATOR_XVFB_FIRST   the first display number to try, 90 unless set
 
 ESCALATOR_XVFB_PID=
 ESCALATOR_XVFB_DIR=
@@ -16,13 +19,14 @@ escalator_xvfb_start() {
     local n deadline cookie auth
     ESCALATOR_XVFB_DIR=$(mktemp -d "${TMPDIR:-/tmp}/escalator-xvfb.XXXXXX")
     auth=$ESCALATOR_XVFB_DIR/Xauthority
-    for ((n = 90; n < 190; n++)); do
+    local first=${ESCALATOR_XVFB_FIRST:-90}
+    for ((n = first; n < first + 100; n++)); do
         [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
 
         cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
         : >"$auth"
         xauth -q -f "$auth" add ":$n" . "$cookie"
-        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset -auth "$auth" \
+        Xvfb ":$n" -screen 0 "${ESCALATOR_XVFB_SCREEN:-1920x1080x24}" -nolisten tcp -noreset -auth "$auth" \
             </dev/null >"$ESCALATOR_XVFB_DIR/xvfb.log" 2>&1 &
         ESCALATOR_XVFB_PID=$!
 
@@ -48,7 +52,7 @@ escalator_xvfb_start() {
         wait "$ESCALATOR_XVFB_PID" 2>/dev/null || true
         ESCALATOR_XVFB_PID=
     done
-    echo "no free X display found in :90 to :189" >&2
+    echo "no free X display found in :$first to :$((first + 99))" >&2
     escalator_xvfb_stop
     return 1
 }

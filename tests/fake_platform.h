@@ -3,8 +3,10 @@
 #include "event_pump.h"
 #include "tick_counter.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // A counter that advances by a fixed step at every reading after the first.
 class SteppingCounter final : public TickCounter {
@@ -14,15 +16,16 @@ class SteppingCounter final : public TickCounter {
 
     std::uint32_t GetTickCount() override {
         ++readings;
-        const std::uint32_t reading = now_;
+        lastReading = now_;
         now_ += step_;
-        return reading;
+        return lastReading;
     }
-    std::chrono::nanoseconds UntilPast(std::uint32_t) override {
-        return std::chrono::milliseconds(1);
-    }
+    std::chrono::nanoseconds UntilPast(std::uint32_t) override { return untilPast; }
 
     int readings = 0;
+    std::uint32_t lastReading = 0;  // what the latest GetTickCount returned
+    // What UntilPast answers, whatever the reading: how long the counter still shows it.
+    std::chrono::nanoseconds untilPast = std::chrono::milliseconds(1);
 
   private:
     std::uint32_t now_;
@@ -39,11 +42,11 @@ class ScriptedPump final : public EventPump {
             onPump(pumps);
         }
     }
-    void Rest(std::chrono::nanoseconds) override { ++rests; }
+    void Rest(std::chrono::nanoseconds atMost) override { rests.push_back(atMost); }
     bool ProgramEnded() const override { return ended; }
 
     std::function<void(int pump)> onPump;
     int pumps = 0;
-    int rests = 0;
+    std::vector<std::chrono::nanoseconds> rests;  // each rest asked for, in order
     bool ended = false;
 };

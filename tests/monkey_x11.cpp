@@ -6,6 +6,7 @@
 #include "image_transfer.h"
 #include "lesson_program.h"
 #include "monkey.h"
+#include "x_fixture.h"
 #include "x_session.h"
 
 #include <QApplication>
@@ -53,11 +54,8 @@ int main(int argc, char* argv[]) {
 
     PrepareApplication();
     LessonProgram program;
-    program.window.show();
-    program.window.activateWindow();  // keys go to the focused window; no window manager here
-    if (!QTest::qWaitForWindowExposed(&program.window) ||
-        !QTest::qWaitForWindowActive(&program.window)) {
-        std::fprintf(stderr, "monkey: the lesson window was not shown and active\n");
+    if (const QString failure = ShowOnScreen(program); !failure.isEmpty()) {
+        std::fprintf(stderr, "monkey: %s\n", qPrintable(failure));
         return 2;
     }
     XSession x;

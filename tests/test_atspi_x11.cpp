@@ -1,4 +1,6 @@
 #include "atspi_client.h"
+#include "design_points.h"
+#include "wait_until.h"
 
 #include <QDBusMessage>
 #include <QProcess>
@@ -13,11 +15,14 @@
 
 // The program as a screen reader meets it: started on a session with an accessibility bus,
 // its window read over that bus (AT-SPI), every control by name and the painted texts at
-// their places, and the time display heard changing through a ride.
+// their places, and the time display heard changing through a ride. Each test function
+// starts its own program on the one bus.
 class TestAtspiX11 : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void cleanupTestCase();
     void everyControlIsReadByName();
     void paintedTextsLieWhereTheyArePainted();
@@ -26,9 +31,10 @@ class TestAtspiX11 : public QObject {
 
   private:
     AtspiObject Child(const QString& name);
+    bool FindWindow();
     std::unique_ptr<PrivateSessionBus> session_;
     std::unique_ptr<AtspiClient> client_;
-    QProcess program_;
+    std::unique_ptr<QProcess> program_;
     AtspiObject window_;
 };
 
@@ -36,16 +42,18 @@ namespace {
 
 const QString kTitle = QStringLiteral("４.比例と反比例(Tevlar)");
 
-// The names a screen reader reads as the program tells it they changed, per object path.
+// The names a screen reader reads as the program tells it they changed, per object path;
+// only those of the program that `from` names on the bus.
 class NameChanges final : public QObject {
     Q_OBJECT
   public:
     AtspiClient* client = nullptr;
+    QString from;
     QMap<QString, QStringList> names;
 
   public slots:
     void Changed(const QDBusMessage& signal) {
-        if (client != nullptr && !signal.arguments().isEmpty() &&
+        if (client != nullptr && signal.service() == from && !signal.arguments().isEmpty() &&
             signal.arguments().first().toString() == QLatin1String("accessible-name")) {
             // The change names only the object; the new name is read from it.
             names[signal.path()] << client->Name(
@@ -73,40 +81,53 @@ void TestAtspiX11::initTestCase() {
     QVERIFY(client_->Bus().connect(
         QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
         QStringLiteral("PropertyChange"), Heard(), SLOT(Changed(QDBusMessage))));
+}
 
+void TestAtspiX11::init() {
+    Heard()->from.clear();
+    Heard()->names.clear();
+    program_ = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), session_->Address());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), session_->RuntimeDir());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // Qt serves the bus when a screen reader is on; here nobody switches one on.
     environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-    program_.setProcessEnvironment(environment);
-    program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });  // ends with us
-    program_.start(QStringLiteral(ESCALATOR_EXE), {});
-    QVERIFY(program_.waitForStarted(5000));
+    program_->setProcessEnvironment(environment);
+    program_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program_->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });  // ends with us
+    program_->start(QStringLiteral(ESCALATOR_EXE), {});
+    QVERIFY(program_->waitForStarted(5000));
 
-    bool found = false;
-    for (int tries = 0; tries < 100 && !found; ++tries) {
-        QTest::qWait(100);
-        for (const AtspiObject& app : client_->Applications()) {
-            for (const AtspiObject& window : client_->Children(app)) {
-                if (client_->Name(window) == kTitle) {
-                    window_ = window;
-                    found = true;
-                }
+    QVERIFY2(WaitUntil([this] { return FindWindow(); }, 10000),
+             "the lesson window never appeared on the accessibility bus");
+    QCOMPARE(client_->RoleName(window_), QStringLiteral("frame"));
+    Heard()->from = window_.service;
+}
+
+bool TestAtspiX11::FindWindow() {
+    for (const AtspiObject& app : client_->Applications()) {
+        for (const AtspiObject& window : client_->Children(app)) {
+            // Only this function's program is running: the one window of that title.
+            if (client_->Name(window) == kTitle) {
+                window_ = window;
+                return true;
             }
         }
     }
-    QVERIFY2(found, "the lesson window never appeared on the accessibility bus");
-    QCOMPARE(client_->RoleName(window_), QStringLiteral("frame"));
+    return false;
+}
+
+void TestAtspiX11::cleanup() {
+    if (program_ && program_->state() != QProcess::NotRunning) {
+        program_->kill();
+        program_->waitForFinished(5000);
+    }
+    program_.reset();
+    window_ = AtspiObject{};
 }
 
 void TestAtspiX11::cleanupTestCase() {
-    if (program_.state() != QProcess::NotRunning) {
-        program_.kill();
-        program_.waitForFinished(5000);
-    }
     Heard()->client = nullptr;
     client_.reset();
     session_.reset();
@@ -165,13 +186,14 @@ void TestAtspiX11::aRideIsHeardInTheTimeDisplay() {
     QVERIFY(!time.service.isEmpty());
     const AtspiObject start = Child(QStringLiteral("スタート"));
 
+    const QPoint press = DesignCentre(window_description::kStartButtonName);
     QProcess xdotool;
     xdotool.start(
         QStringLiteral("xdotool"),
         {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
          QStringLiteral("--name"), QStringLiteral("比例"), QStringLiteral("mousemove"),
-         QStringLiteral("--window"), QStringLiteral("%1"), QStringLiteral("96"),
-         QStringLiteral("28"), QStringLiteral("click"), QStringLiteral("1")});
+         QStringLiteral("--window"), QStringLiteral("%1"), QString::number(press.x()),
+         QString::number(press.y()), QStringLiteral("click"), QStringLiteral("1")});
     QVERIFY2(xdotool.waitForFinished(20000) && xdotool.exitCode() == 0,
              "xdotool could not click the start button (install xdotool)");
 

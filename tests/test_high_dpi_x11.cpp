@@ -1,6 +1,6 @@
 #include "lesson_program.h"
 #include "pictures_at.h"
-#include "screen_probe.h"
+#include "x_fixture.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -15,6 +15,8 @@ class TestHighDpiX11 : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void twiceTheDesignSize();
     void restStrokesAtTwiceTheirPlaces_data();
     void restStrokesAtTwiceTheirPlaces();
@@ -50,14 +52,20 @@ int MixedBlocks(const QImage& shot, const QRect& area, int dx, int dy) {
 }  // namespace
 
 void TestHighDpiX11::initTestCase() {
-    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
-             "these tests need a real X server (DISPLAY)");
-    PrepareApplication();
+    const QString failure = PrepareOnX();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// Each test function meets the program as it starts, whatever the one before did.
+void TestHighDpiX11::init() {
     program_ = std::make_unique<LessonProgram>();
-    program_->window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&program_->window));
-    QTest::qWait(100);
+    const QString failure = ShowOnScreen(*program_);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(program_->window.devicePixelRatioF(), qreal(kRatio));
+}
+
+void TestHighDpiX11::cleanup() {
+    program_.reset();
 }
 
 void TestHighDpiX11::twiceTheDesignSize() {
@@ -130,17 +138,29 @@ void TestHighDpiX11::rideEndsWithTheLineOnTheTriangle() {
     QTest::mouseClick(Widget(form.QuantityBox(0)), Qt::LeftButton);  // W
     QCOMPARE(form.QuantityBox(0).Value(), std::int16_t{1});
     QTest::mouseClick(Widget(form.startButton), Qt::LeftButton);  // returns when the ride ends
-    QTest::qWait(100);
     QCOMPARE(form.timeDisplay.Caption(), QStringLiteral(" 20 "));
     QCOMPARE(form.riddenLine.Y1(), 1580.305f);
 
     // From 4940 to 11191.95 twips at the level 1580.31: device x 658.7 to 1492.3, level
     // 210.7, on the grid 211; the 10 rows of the stroke lie below its pixel-centre line.
-    const QImage shot = GrabShown(program_->window);
+    const QList<int> alongTheLine{662, 700, 800, 900, 1000, 1100, 1200, 1300, 1400, 1488};
+    QImage shot;
     const auto magenta = [&shot](int x, int y) {
         return LooksLike(shot.pixelColor(x, y), kMagenta);
     };
-    for (int x : {662, 700, 800, 900, 1000, 1100, 1200, 1300, 1400, 1488}) {
+    // The ride's last paint may still be on its way: look until the whole stroke shows.
+    WaitUntil([&] {
+        shot = GrabShown(program_->window);
+        for (int x : alongTheLine) {
+            for (int y = 207; y <= 216; ++y) {
+                if (!magenta(x, y)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    });
+    for (int x : alongTheLine) {
         for (int y = 207; y <= 216; ++y) {
             QVERIFY2(
                 magenta(x, y),

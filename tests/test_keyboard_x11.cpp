@@ -1,4 +1,5 @@
 #include "lesson_program.h"
+#include "x_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,6 +15,8 @@ class TestKeyboardX11 : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void tabWalksTheDesignedOrder();
     void shiftTabWalksItBackwards();
     void spaceTogglesTheFocusedCheckBox();
@@ -25,6 +28,8 @@ class TestKeyboardX11 : public QObject {
     QWidget* Widget(const Control& c) { return program_->window.WidgetFor(c); }
     // What assistive technology says the focused control is.
     static QString FocusedName();
+    // Rides the stepwise ride to its end, pressing "次" whenever it waits.
+    void RideStepwiseToTheEnd();
     QStringList Walk(int steps, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     std::unique_ptr<LessonProgram> program_;
 };
@@ -41,14 +46,37 @@ const QStringList kRestOrder{
 }  // namespace
 
 void TestKeyboardX11::initTestCase() {
-    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
-             "these tests need a real X server (DISPLAY)");
-    PrepareApplication();
+    const QString failure = PrepareOnX();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// Each test function meets the program as it starts, whatever the one before did.
+void TestKeyboardX11::init() {
     program_ = std::make_unique<LessonProgram>();
-    program_->window.show();
-    program_->window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&program_->window));
+    const QString failure = ShowOnScreen(*program_);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(QApplication::focusWidget(), Widget(program_->form.startButton));
+}
+
+void TestKeyboardX11::cleanup() {
+    program_.reset();
+}
+
+void TestKeyboardX11::RideStepwiseToTheEnd() {
+    WindowModel& form = program_->form;
+    QWidget* next = Widget(form.nextButton);
+    QTimer presses;
+    presses.setInterval(20);
+    connect(&presses, &QTimer::timeout, this, [next] {
+        if (next->isVisible() && next->isEnabled()) {
+            QTest::mouseClick(next, Qt::LeftButton);
+        }
+    });
+    presses.start();
+    QTest::mouseClick(Widget(form.stepButton), Qt::LeftButton);  // returns when it is over
+    presses.stop();
+    QCOMPARE(form.timeDisplay.Caption(), QStringLiteral(" 20 "));
+    QCOMPARE(form.stepButton.Caption(), QStringLiteral("１秒毎　もう１度"));
 }
 
 QString TestKeyboardX11::FocusedName() {
@@ -138,6 +166,10 @@ void TestKeyboardX11::enterAndSpacePressTheStartButton() {
     QWidget* start = Widget(form.startButton);
     QAccessibleInterface* startAccessible = QAccessible::queryAccessibleInterface(start);
     // After the stepwise ride: the first press resets, the second rides, the third resets.
+    RideStepwiseToTheEnd();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     start->setFocus();
     QTest::keyClick(Window(), Qt::Key_Return);
     QCOMPARE(startAccessible->text(QAccessible::Name), QStringLiteral("スタート"));

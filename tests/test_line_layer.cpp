@@ -15,6 +15,8 @@ class TestLineLayer : public QObject {
     void onlyTheLastLineShows_data();
     void onlyTheLastLineShows();
     void samePixelsWhateverPartIsPainted();
+    void sameAsALineDrawnInPlace_data();
+    void sameAsALineDrawnInPlace();
 };
 
 namespace {
@@ -91,6 +93,54 @@ void TestLineLayer::samePixelsWhateverPartIsPainted() {
     for (const QRect& r : strips) {
         QCOMPARE(part.copy(r), whole.copy(r));
     }
+}
+
+void TestLineLayer::sameAsALineDrawnInPlace_data() {
+    QTest::addColumn<QLineF>("line");
+    QTest::addColumn<double>("ratio");
+    const QLineF belt(20.5, 250.5, 300.5, 40.5);
+    const QLineF level(10.5, 200.5, 390.5, 200.5);
+    const QLineF point(100.5, 100.5, 100.5, 100.5);
+    // Whole ratios: the layer lies at whole logical pixels, which are whole device pixels
+    // only there.
+    for (const double ratio : {1.0, 2.0, 3.0}) {
+        QTest::addRow("belt at %g", ratio) << belt << ratio;
+        QTest::addRow("level line at %g", ratio) << level << ratio;
+        QTest::addRow("a point at %g", ratio) << point << ratio;
+        // Ends off the pixel centres, so the round ends fall elsewhere within a pixel.
+        QTest::addRow("ends between pixels at %g", ratio)
+            << QLineF(30.2, 60.7, 250.9, 170.4) << ratio;
+    }
+}
+
+void TestLineLayer::sameAsALineDrawnInPlace() {
+    QFETCH(QLineF, line);
+    QFETCH(double, ratio);
+    // The layer copies each round end from a disc drawn once; it must give the pixels of
+    // a flat-ended line with a disc drawn at each end, smoothed, straight onto a layer.
+    QImage drawn((QSizeF(400, 300) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(255, 0, 255), kWidth, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(line);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 0, 255));
+        painter.drawEllipse(line.p1(), kWidth / 2, kWidth / 2);
+        painter.drawEllipse(line.p2(), kWidth / 2, kWidth / 2);
+    }
+    QImage expected(drawn.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        drawn.setDevicePixelRatio(1);
+        painter.drawImage(QPoint(0, 0), drawn);
+    }
+    expected.setDevicePixelRatio(ratio);
+    LineLayer layer;
+    QCOMPARE(Painted(layer, line, QColor(255, 0, 255), ratio, kWhole), expected);
 }
 
 QTEST_MAIN(TestLineLayer)

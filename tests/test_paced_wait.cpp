@@ -9,6 +9,8 @@ class TestPacedWait : public QObject {
   private slots:
     void pause_data();
     void pause();
+    void restsBetweenPumps_data();
+    void restsBetweenPumps();
     void pauseEndsWhenTheProgramEnds();
     void waitForNextPumpsBeforeLooking();
     void waitForNextLastsUntilPressed();
@@ -40,15 +42,66 @@ void TestPacedWait::pause() {
     SteppingCounter counter(start, step);
     ScriptedPump pump;
     int readingsAtLastPump = 0;
-    pump.onPump = [&](int) { readingsAtLastPump = counter.readings; };
+    std::uint32_t readingAtLastPump = 0;
+    pump.onPump = [&](int) {
+        readingsAtLastPump = counter.readings;
+        readingAtLastPump = counter.lastReading;
+    };
     Pause(pump, counter, ms);
     QCOMPARE(pump.pumps, pumps);
     // One reading to start, then one before each pump: the pause ends with the pump made
     // after the reading that reached ms, and reads nothing after it.
     QCOMPARE(counter.readings, 1 + pumps);
     QCOMPARE(readingsAtLastPump, pumps > 0 ? counter.readings : 0);
-    QCOMPARE(start + static_cast<quint32>(pumps) * step, lastReading);
-    QCOMPARE(pump.rests, pumps > 0 ? pumps - 1 : 0);  // rests only between pumps
+    // Without a pump the start reading alone ended it.
+    QCOMPARE(pumps > 0 ? readingAtLastPump : counter.lastReading, lastReading);
+    QCOMPARE(pump.rests.size(), std::size_t(pumps > 0 ? pumps - 1 : 0));  // only between pumps
+}
+
+void TestPacedWait::restsBetweenPumps_data() {
+    QTest::addColumn<quint32>("start");
+    QTest::addColumn<quint32>("step");
+    QTest::addColumn<qint64>("untilPastUs");  // what the counter says is left of its reading
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<QList<qint64>>("restsUs");  // each rest asked for, in microseconds
+    // Before each pump after the first: what is left of the latest reading, plus the whole
+    // milliseconds after it that cannot yet reach ms (ms - 1 - elapsed).
+    QTest::addRow("1 ms steps to 10 ms")
+        << 1000u << 1u << qint64{1000} << 10
+        << QList<qint64>{9000, 8000, 7000, 6000, 5000, 4000, 3000, 2000, 1000};
+    QTest::addRow("3 ms steps to 10 ms")
+        << 0u << 3u << qint64{1000} << 10 << QList<qint64>{7000, 4000, 1000};
+    QTest::addRow("a quarter of the reading left")
+        << 0u << 1u << qint64{250} << 4 << QList<qint64>{2250, 1250, 250};
+    QTest::addRow("counter already past: read again at once")
+        << 0u << 1u << qint64{0} << 4 << QList<qint64>{0, 0, 0};
+    QTest::addRow("one step short of the end")
+        << 0u << 7u << qint64{1000} << 10 << QList<qint64>{3000};
+    QTest::addRow("the first step reaches the end")
+        << 0u << 16u << qint64{1000} << 10 << QList<qint64>{};
+    QTest::addRow("wrap 2 ms before 2^32")
+        << 0xFFFFFFFEu << 1u << qint64{1000} << 3 << QList<qint64>{2000, 1000};
+}
+
+void TestPacedWait::restsBetweenPumps() {
+    QFETCH(quint32, start);
+    QFETCH(quint32, step);
+    QFETCH(qint64, untilPastUs);
+    QFETCH(int, ms);
+    QFETCH(QList<qint64>, restsUs);
+    SteppingCounter counter(start, step);
+    counter.untilPast = std::chrono::microseconds(untilPastUs);
+    ScriptedPump pump;
+    Pause(pump, counter, ms);
+    QList<qint64> restsNs;
+    for (std::chrono::nanoseconds rest : pump.rests) {
+        restsNs << rest.count();
+    }
+    QList<qint64> expectedNs;
+    for (qint64 us : restsUs) {
+        expectedNs << us * 1000;
+    }
+    QCOMPARE(restsNs, expectedNs);
 }
 
 void TestPacedWait::pauseEndsWhenTheProgramEnds() {
@@ -78,7 +131,10 @@ void TestPacedWait::waitForNextLastsUntilPressed() {
     };
     WaitForNext(form, pump);
     QCOMPARE(pump.pumps, 40);
-    QCOMPARE(pump.rests, 39);
+    QCOMPARE(pump.rests.size(), std::size_t{39});
+    for (std::chrono::nanoseconds rest : pump.rests) {
+        QCOMPARE(rest, std::chrono::nanoseconds(std::chrono::milliseconds(100)));
+    }
     QCOMPARE(form.NextPressed, std::int16_t{0});
 }
 

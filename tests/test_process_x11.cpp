@@ -1,24 +1,19 @@
+#include "design_points.h"
 #include "frame_drawing.h"
-#include "pictures.h"
-#include "screen_probe.h"
-#include "twips.h"
-#include "x_session.h"
+#include "lesson_process.h"
+#include "wait_until.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
 
 #include <csignal>
-#include <memory>
+#include <optional>
+
+namespace wd = window_description;
 
 namespace {
 
-// Centres of the buttons in the window, in pixels.
-const QPoint kStart(96, 28);
-const QPoint kStepStart(96, 76);
-const QPoint kEnd(44, 124);
-const QPoint kNext(148, 124);
-const QString kTitle = QStringLiteral("比例と反比例");
 constexpr std::int32_t kLastP = 10450;  // the last frame of the continuous ride
 
 // An X server of the test's own, so that killing it disturbs no other test.
@@ -31,38 +26,59 @@ class OwnXServer {
             server_.start(QStringLiteral("Xvfb"),
                           {name, QStringLiteral("-screen"), QStringLiteral("0"),
                            QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                           QStringLiteral("tcp")});
+                           QStringLiteral("tcp"), QStringLiteral("-noreset")});
             server_.waitForStarted();
-            for (int i = 0; i < 100 && server_.state() == QProcess::Running; ++i) {
-                if (XSession(name.toLatin1().constData()).Connected()) {
-                    name_ = name;
-                    break;
-                }
-                QTest::qWait(50);
-            }
-            if (name_.isEmpty()) {
+            if (WaitUntil([&] {
+                    return server_.state() != QProcess::Running ||
+                           XSession(name.toLatin1().constData()).Connected();
+                }) &&
+                server_.state() == QProcess::Running) {
+                name_ = name;
+            } else {
                 server_.kill();
                 server_.waitForFinished();
             }
         }
     }
-    ~OwnXServer() {
+    ~OwnXServer() { Kill(); }
+    QString Name() const { return name_; }  // empty when none could be started
+    // Ended as a shutdown ends it, so that it clears its lock file.
+    void Kill() {
         if (server_.state() != QProcess::NotRunning) {
             server_.terminate();
             server_.waitForFinished();
         }
-    }
-    QString Name() const { return name_; }  // empty when none could be started
-    // Ended as a shutdown ends it, so that it clears its lock file.
-    void Kill() {
-        server_.terminate();
-        server_.waitForFinished();
     }
 
   private:
     QProcess server_;
     QString name_;
 };
+
+// Takes a started lesson, as `ride` says (none, continuous, stepwise), to rest, into a
+// pause of the continuous ride, or to the stepwise ride's wait for "次".
+void GetInto(LessonProcess& lesson, const QString& ride) {
+    if (ride == QLatin1String("continuous")) {
+        lesson.ClickControl(wd::kStartButtonName);
+        // Both start buttons greyed: the ride has begun, and spends its time in pauses.
+        QVERIFY(WaitUntil([&] { return !lesson.ShowsEnabled(wd::kStepButtonName); }));
+        QVERIFY(!lesson.ShowsEnabled(wd::kStartButtonName));
+    } else if (ride == QLatin1String("stepwise")) {
+        lesson.ClickControl(wd::kStepButtonName);
+        // "次" is shown only during a stepwise ride: its yellow face proves the ride waits.
+        QVERIFY(WaitUntil([&] { return lesson.NextShown(); }));
+        lesson.ClickControl(wd::kNextButtonName);  // on to the second step and its wait
+        const QPoint second = PixelPoint(4968 + 288, GeometryAt(4968 + 288).top);
+        QVERIFY(WaitUntil([&] { return lesson.FigureWholeAt(second); }));
+        const QPoint face = NextButtonFace();
+        QCOMPARE(lesson.X().PixelAt(lesson.Window(), face.x(), face.y()), 0xFFFF00u);
+    }
+    QCOMPARE(lesson.Program().state(), QProcess::Running);
+}
+
+QPoint FigureCornerAt(std::int32_t P) {
+    return PixelPoint(P, GeometryAt(P).top);
+}
 
 }  // namespace
 
@@ -79,49 +95,11 @@ class TestProcessX11 : public QObject {
     void stoppedAndContinuedMidRide();
 
   private:
-    // Starts the program on the given display (DISPLAY's when empty) and, as `ride` says
-    // (none, continuous, stepwise), leaves it at rest, in a pause or waiting for "次".
-    void StartIn(QProcess& program, const QString& ride, const QString& display = {});
-    std::unique_ptr<XSession> x_;
-    XSession::Window window_ = 0;
+    XSession x_;
 };
 
 void TestProcessX11::initTestCase() {
-    XSession x;
-    QVERIFY2(x.Connected(), "these tests need a real X server (DISPLAY)");
-}
-
-void TestProcessX11::StartIn(QProcess& program, const QString& ride, const QString& display) {
-    if (!display.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        // In a sanitizer build, its list of the suppressions used is not the program's word.
-        const QString leaks = environment.value(QStringLiteral("LSAN_OPTIONS"));
-        if (!leaks.isEmpty()) {
-            environment.insert(QStringLiteral("LSAN_OPTIONS"), leaks + ":print_suppressions=0");
-        }
-        program.setProcessEnvironment(environment);
-    }
-    program.start(QStringLiteral(ESCALATOR_EXE), {});
-    QVERIFY(program.waitForStarted());
-    x_ = std::make_unique<XSession>(display.isEmpty() ? nullptr : display.toLatin1().constData());
-    QVERIFY(x_->Connected());
-    window_ = x_->WaitForWindow(kTitle, 10000);
-    QVERIFY2(window_ != 0, "the lesson window did not appear");
-    QTest::qWait(300);
-
-    if (ride == QLatin1String("continuous")) {
-        x_->Click(window_, kStart.x(), kStart.y());
-        QTest::qWait(1500);
-    } else if (ride == QLatin1String("stepwise")) {
-        x_->Click(window_, kStepStart.x(), kStepStart.y());
-        QTest::qWait(400);
-        x_->Click(window_, kNext.x(), kNext.y());  // on to the second step and its wait
-        QTest::qWait(400);
-        // "次" is shown only during a stepwise ride: its yellow face proves the ride waits.
-        QCOMPARE(x_->PixelAt(window_, kNext.x() - 20, kNext.y() + 12), 0xFFFF00u);
-    }
-    QCOMPARE(program.state(), QProcess::Running);
+    QVERIFY2(x_.Connected(), "these tests need a real X server (DISPLAY)");
 }
 
 void TestProcessX11::endsAtOnce_data() {
@@ -138,9 +116,10 @@ void TestProcessX11::endsAtOnce_data() {
 void TestProcessX11::endsAtOnce() {
     QFETCH(QString, ride);
     QFETCH(bool, close);
-    QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    StartIn(program, ride);
+    LessonProcess lesson(x_);
+    const QString failure = lesson.Start();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    GetInto(lesson, ride);
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -148,15 +127,15 @@ void TestProcessX11::endsAtOnce() {
     QElapsedTimer ending;
     ending.start();
     if (close) {
-        x_->RequestClose(window_);
+        lesson.X().RequestClose(lesson.Window());
     } else {
-        x_->Click(window_, kEnd.x(), kEnd.y());
+        lesson.ClickControl(wd::kEndButtonName);
     }
-    QVERIFY2(program.waitForFinished(5000), "the program did not end");
+    QVERIFY2(lesson.Program().waitForFinished(5000), "the program did not end");
     qInfo("ended %lld ms after the request", static_cast<long long>(ending.elapsed()));
     QVERIFY(ending.elapsed() < 2000);
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(lesson.Program().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(lesson.Program().exitCode(), 0);
 }
 
 void TestProcessX11::signalEndsAsTheEndButtonDoes_data() {
@@ -174,20 +153,21 @@ void TestProcessX11::signalEndsAsTheEndButtonDoes_data() {
 void TestProcessX11::signalEndsAsTheEndButtonDoes() {
     QFETCH(int, signal);
     QFETCH(QString, ride);
-    QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    StartIn(program, ride);
+    LessonProcess lesson(x_);
+    const QString failure = lesson.Start();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    GetInto(lesson, ride);
     if (QTest::currentTestFailed()) {
         return;
     }
     QElapsedTimer ending;
     ending.start();
-    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
-    QVERIFY2(program.waitForFinished(5000), "the program did not end");
+    QCOMPARE(::kill(static_cast<pid_t>(lesson.Program().processId()), signal), 0);
+    QVERIFY2(lesson.Program().waitForFinished(5000), "the program did not end");
     qInfo("ended %lld ms after the signal", static_cast<long long>(ending.elapsed()));
     QVERIFY(ending.elapsed() < 1000);
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);  // not killed by the signal
-    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(lesson.Program().exitStatus(), QProcess::NormalExit);  // not killed by it
+    QCOMPARE(lesson.Program().exitCode(), 0);
 }
 
 // The X server going away mid-ride: the program ends at once with a failure status and
@@ -197,51 +177,70 @@ void TestProcessX11::xServerGoneMidRide() {
     if (server.Name().isEmpty()) {
         QSKIP("no free display among :140 to :149 for an X server of the test's own");
     }
-    QProcess program;
-    StartIn(program, QStringLiteral("continuous"), server.Name());
-    if (QTest::currentTestFailed()) {
-        return;
+    const QByteArray display = server.Name().toLatin1();
+    {
+        // The test's own connection goes before the server does: Xlib ends a process whose
+        // connection breaks.
+        std::optional<XSession> own(std::in_place, display.constData());
+        LessonProcess lesson(*own);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), server.Name());
+        // In a sanitizer build, its list of the suppressions used is not the program's word.
+        const QString leaks = environment.value(QStringLiteral("LSAN_OPTIONS"));
+        if (!leaks.isEmpty()) {
+            environment.insert(QStringLiteral("LSAN_OPTIONS"), leaks + ":print_suppressions=0");
+        }
+        lesson.Program().setProcessEnvironment(environment);
+        lesson.Program().setProcessChannelMode(QProcess::SeparateChannels);
+        const QString failure = lesson.Start();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        GetInto(lesson, QStringLiteral("continuous"));
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        own.reset();
+        QProcess* program = &lesson.Program();
+        program->readAllStandardError();  // what it said before: only what it says now counts
+        QElapsedTimer ending;
+        ending.start();
+        server.Kill();
+        QVERIFY2(program->waitForFinished(5000), "the program did not end");
+        qInfo("ended %lld ms after the server", static_cast<long long>(ending.elapsed()));
+        QVERIFY(ending.elapsed() < 1000);
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QVERIFY(program->exitCode() != 0);
+        const QString said = QString::fromLocal8Bit(program->readAllStandardError()).trimmed();
+        QVERIFY2(!said.isEmpty() && !said.contains('\n'), qPrintable(said));
     }
-    x_.reset();
-    program.readAllStandardError();  // what it said before: only what it says now counts
-    QElapsedTimer ending;
-    ending.start();
-    server.Kill();
-    QVERIFY2(program.waitForFinished(5000), "the program did not end");
-    qInfo("ended %lld ms after the server", static_cast<long long>(ending.elapsed()));
-    QVERIFY(ending.elapsed() < 1000);
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QVERIFY(program.exitCode() != 0);
-    const QString said = QString::fromLocal8Bit(program.readAllStandardError()).trimmed();
-    QVERIFY2(!said.isEmpty() && !said.contains('\n'), qPrintable(said));
 }
 
 // Stopped for 3 s mid-ride, as a suspended laptop is, and continued: the counter's jump
 // ends the pause the ride is in, and the ride goes on frame by frame to its last.
 void TestProcessX11::stoppedAndContinuedMidRide() {
-    const QImage figure =
-        QImage(QString::fromLatin1(pictures::kFigurePicture)).convertToFormat(QImage::Format_RGB32);
-    QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    StartIn(program, QStringLiteral("continuous"));
+    LessonProcess lesson(x_);
+    const QString failure = lesson.Start();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    GetInto(lesson, QStringLiteral("continuous"));
     if (QTest::currentTestFailed()) {
         return;
     }
-    const pid_t pid = static_cast<pid_t>(program.processId());
-    const auto figureAt = [&](std::int32_t P) {
-        return DifferingPixels(x_->Grab(window_), PixelPoint(P, GeometryAt(P).top), figure) == 0;
-    };
+    const pid_t pid = static_cast<pid_t>(lesson.Program().processId());
     QCOMPARE(::kill(pid, SIGSTOP), 0);
-    QTest::qWait(3000);
+    const QImage stopped = lesson.Shot();
+    // The stop itself lasts 3 s, as a suspended laptop's might.
+    QElapsedTimer held;
+    held.start();
+    QVERIFY(WaitUntil([&] { return held.elapsed() >= 3000; }, 4000));
     QCOMPARE(::kill(pid, SIGCONT), 0);
-    QTest::qWait(300);
-    QCOMPARE(program.state(), QProcess::Running);
-    QVERIFY2(!figureAt(kLastP), "the rest of the ride was skipped");
-    QTest::qWait(6000);  // more than the whole ride
-    QVERIFY2(figureAt(kLastP), "the ride did not reach its last frame");
-    x_->Click(window_, kEnd.x(), kEnd.y());
-    QVERIFY(program.waitForFinished(5000));
-    QCOMPARE(program.exitCode(), 0);
+    // The ride goes on from where it stopped: the first frames after are not the last.
+    QVERIFY(WaitUntil([&] { return lesson.Shot() != stopped; }));
+    QCOMPARE(lesson.Program().state(), QProcess::Running);
+    QVERIFY2(!lesson.FigureWholeAt(FigureCornerAt(kLastP)), "the rest of the ride was skipped");
+    QVERIFY2(WaitUntil([&] { return lesson.FigureWholeAt(FigureCornerAt(kLastP)); }, 10000),
+             "the ride did not reach its last frame");
+    lesson.ClickControl(wd::kEndButtonName);
+    QVERIFY(lesson.Program().waitForFinished(5000));
+    QCOMPARE(lesson.Program().exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestProcessX11)

@@ -1,6 +1,6 @@
 #include "frame_drawing.h"
 #include "lesson_program.h"
-#include "screen_probe.h"
+#include "x_fixture.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -34,42 +34,11 @@ QuantityNumbers NumbersAt(std::int32_t P) {
             ridden * 1000 / total, (total - ridden) * 1000 / total};
 }
 
-// Empty when the window shows exactly what painting it whole gives; otherwise where not.
-QString DifferenceFromWhole(QWidget& window) {
-    const QImage shown = GrabShown(window);
-    const QImage whole = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (shown.size() != whole.size()) {
-        return QStringLiteral("the screen shows another size");
-    }
-    if (shown == whole) {
-        return QString();
-    }
-    int pixels = 0;
-    QRect around;
-    for (int y = 0; y < shown.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
-        for (int x = 0; x < shown.width(); ++x) {
-            if ((a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF)) {
-                ++pixels;
-                around |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return QStringLiteral("%1 pixels differ within (%2, %3) %4 x %5")
-        .arg(pixels)
-        .arg(around.x())
-        .arg(around.y())
-        .arg(around.width())
-        .arg(around.height());
-}
-
 }  // namespace
 
 void TestRepaintX11::initTestCase() {
-    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
-             "these tests need a real X server (DISPLAY)");
-    PrepareApplication();
+    const QString failure = PrepareOnX();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TestRepaintX11::everyFrameAsIfPaintedWhole_data() {
@@ -89,9 +58,8 @@ void TestRepaintX11::everyFrameAsIfPaintedWhole() {
     QFETCH(QList<int>, boxes);
     QFETCH(bool, numbers);
     auto program = std::make_unique<LessonProgram>();
-    program->window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&program->window));
-    QTest::qWait(100);
+    const QString failure = ShowOnScreen(*program);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     WindowModel& form = program->form;
     for (int box : boxes) {
         form.QuantityBox(static_cast<std::int16_t>(box)).SetValue(1);

@@ -1,5 +1,7 @@
 #include "startup_checks.h"
 
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -14,6 +16,8 @@ class TestStartupFailure : public QObject {
     void noDisplay();
     void windowSystemFails_data();
     void windowSystemFails();
+    void displayGivenOnTheCommandLine_data();
+    void displayGivenOnTheCommandLine();
     void lineForWhatQtSaid_data();
     void lineForWhatQtSaid();
     void noJapaneseFace();
@@ -30,9 +34,10 @@ QProcessEnvironment Without(std::initializer_list<const char*> variables) {
 }
 
 // Runs the program to its end and returns what it wrote on standard error.
-QString Run(const QProcessEnvironment& environment, QProcess& program) {
+QString Run(const QProcessEnvironment& environment, QProcess& program,
+            const QStringList& arguments = {}) {
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(ESCALATOR_EXE), {});
+    program.start(QStringLiteral(ESCALATOR_EXE), arguments);
     if (!program.waitForFinished(10000)) {
         program.kill();
         program.waitForFinished();
@@ -80,9 +85,16 @@ void TestStartupFailure::windowSystemFails_data() {
                                      << "garbage";
     QTest::addRow("no such platform") << "QT_QPA_PLATFORM=nonsense"
                                       << "nonsense";
+    // Without Qt's Wayland plugin the line names the package that brings it instead.
+    const bool waylandPlugin =
+        QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                          QStringLiteral("/platforms/libqwayland-generic.so"));
     QTest::addRow("Wayland without a compositor")
         << "QT_QPA_PLATFORM=wayland;WAYLAND_DISPLAY=wayland-gone"
-        << "wayland-gone";
+        << (waylandPlugin ? "wayland-gone" : "qt6-wayland");
+    // A Wayland desktop with an X server beside it, neither answering: both are tried.
+    QTest::addRow("X11 and Wayland both gone") << "DISPLAY=:999;WAYLAND_DISPLAY=wayland-gone"
+                                               << (waylandPlugin ? "wayland-gone" : ":999");
 }
 
 void TestStartupFailure::windowSystemFails() {
@@ -108,6 +120,27 @@ void TestStartupFailure::windowSystemFails() {
     QVERIFY2(!said.contains(QLatin1String("einstall")), qPrintable(said));
 }
 
+void TestStartupFailure::displayGivenOnTheCommandLine_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addRow("-display") << "-display";
+    QTest::addRow("--display") << "--display";
+}
+
+// Qt's own -display option names the X server as DISPLAY does: with DISPLAY unset the
+// program goes on to Qt, which finds that server unreachable.
+void TestStartupFailure::displayGivenOnTheCommandLine() {
+    QFETCH(QString, option);
+    QTemporaryDir runtime;
+    QProcessEnvironment environment =
+        Without({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"});
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess program;
+    const QString said = Run(environment, program, {option, QStringLiteral(":999")});
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 2);
+    QVERIFY2(said.contains(QLatin1String(":999")), qPrintable(said));
+}
+
 void TestStartupFailure::lineForWhatQtSaid_data() {
     QTest::addColumn<QStringList>("qtSaid");
     QTest::addColumn<QString>("named");
@@ -123,6 +156,9 @@ void TestStartupFailure::lineForWhatQtSaid_data() {
                        fatal}
         << "eglfs";
     QTest::addRow("nothing said but the end") << QStringList{fatal} << "log in";
+    QTest::addRow("neither window system answers")
+        << QStringList{"could not connect to display :0", "Failed to create wl_display", fatal}
+        << "nor the Wayland compositor at \"wayland-0\"";
 }
 
 void TestStartupFailure::lineForWhatQtSaid() {

@@ -1,6 +1,6 @@
 #include "lesson_program.h"
 #include "pictures.h"
-#include "screen_probe.h"
+#include "x_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +17,8 @@ class TestWindowX11 : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void shownAsDesigned();
     void restColours_data();
     void restColours();
@@ -34,13 +36,19 @@ class TestWindowX11 : public QObject {
 };
 
 void TestWindowX11::initTestCase() {
-    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
-             "these tests need a real X server (DISPLAY)");
-    PrepareApplication();
+    const QString failure = PrepareOnX();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// Each test function meets the program as it starts, whatever the one before did.
+void TestWindowX11::init() {
     program_ = std::make_unique<LessonProgram>();
-    program_->window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&program_->window));
-    QTest::qWait(100);
+    const QString failure = ShowOnScreen(*program_);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void TestWindowX11::cleanup() {
+    program_.reset();
 }
 
 void TestWindowX11::shownAsDesigned() {
@@ -126,21 +134,32 @@ void TestWindowX11::continuousRideEndsOnTheTriangle() {
     QTest::mouseClick(Widget(form.startButton), Qt::LeftButton);  // returns when the ride ends
     qInfo("continuous ride took %lld ms of wall time (578 pauses of 10 ms: 5780 ms)",
           static_cast<long long>(ride.elapsed()));
-    QTest::qWait(100);
 
     QCOMPARE(form.timeDisplay.Caption(), QStringLiteral(" 20 "));
     QCOMPARE(form.riddenBox.Text(), QStringLiteral("800"));
     QCOMPARE(static_cast<QPushButton*>(Widget(form.startButton))->text(),
              QStringLiteral("もう１度"));
-    const QImage shot = GrabShown(program_->window);
     // riddenLine from 4940 to 11191.95 at the level 1580.31: pixels 329 to 746 on row 105.
-    for (int x : {335, 420, 500, 600, 700, 740}) {
+    const QList<int> alongTheLine{335, 420, 500, 600, 700, 740};
+    const QPoint inTheBox(527, 126);
+    const auto lastFrameShown = [&] {
+        const QImage shown = GrabShown(program_->window);
+        for (int x : alongTheLine) {
+            if (!LooksLike(shown.pixelColor(x, 105), QColor(255, 0, 255))) {
+                return false;
+            }
+        }
+        return LooksLike(shown.pixelColor(inTheBox), QColor(255, 192, 192));
+    };
+    WaitUntil(lastFrameShown);  // the ride's last paint may still be on its way
+    const QImage shot = GrabShown(program_->window);
+    for (int x : alongTheLine) {
         QVERIFY2(LooksLike(shot.pixelColor(x, 105), QColor(255, 0, 255)),
                  qPrintable(QString("x %1: %2").arg(x).arg(Describe(shot.pixelColor(x, 105)))));
     }
     // The pale red box at Left 7852.23, Top 1580.31: from pixel (523, 105), 57 by 25.
-    QVERIFY2(LooksLike(shot.pixelColor(527, 126), QColor(255, 192, 192)),
-             qPrintable(Describe(shot.pixelColor(527, 126))));
+    QVERIFY2(LooksLike(shot.pixelColor(inTheBox), QColor(255, 192, 192)),
+             qPrintable(Describe(shot.pixelColor(inTheBox))));
     QCOMPARE(Widget(form.riddenBox)->geometry(), QRect(523, 105, 57, 25));
 }
 
@@ -157,9 +176,6 @@ void TestWindowX11::keysDuringARideNeverEndTheLesson() {
     QFETCH(bool, stepwise);
     WindowModel& form = program_->form;
     LessonWindow& window = program_->window;
-    if (form.figure.Left() != 4680.0f) {
-        QTest::mouseClick(Widget(form.startButton), Qt::LeftButton);  // reset after a ride
-    }
     QWidget* start = Widget(stepwise ? form.stepButton : form.startButton);
     start->setFocus();
     QStringList focused;

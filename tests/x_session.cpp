@@ -31,9 +31,17 @@ QString TitleOf(Display* display, Window window) {
     return title;
 }
 
+// Xlib's own handler ends the process on any error, say a look at a window whose program
+// has just ended; the call that failed returns nothing instead, and the test says so.
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 }  // namespace
 
-XSession::XSession(const char* display) : display_(XOpenDisplay(display)) {}
+XSession::XSession(const char* display) : display_(XOpenDisplay(display)) {
+    XSetErrorHandler(IgnoreError);
+}
 
 XSession::~XSession() {
     if (display_ != nullptr) {
@@ -133,14 +141,19 @@ QImage XSession::Grab(Window window) {
     if (XGetWindowAttributes(display_, window, &attributes) == 0) {
         return {};
     }
-    XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    return Grab(window, QRect(0, 0, attributes.width, attributes.height));
+}
+
+QImage XSession::Grab(Window window, const QRect& area) {
+    XImage* image =
+        XGetImage(display_, window, area.x(), area.y(), static_cast<unsigned>(area.width()),
+                  static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
     if (image == nullptr) {
         return {};
     }
-    QImage grabbed(attributes.width, attributes.height, QImage::Format_RGB32);
-    for (int y = 0; y < attributes.height; ++y) {
-        for (int x = 0; x < attributes.width; ++x) {
+    QImage grabbed(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
             grabbed.setPixel(x, y, static_cast<QRgb>(XGetPixel(image, x, y) & 0xFFFFFF));
         }
     }

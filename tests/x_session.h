@@ -56,6 +56,9 @@ class XSession {
     // Gives the window the keyboard, as a window manager does for the window clicked.
     void Focus(Window window);
 
+    // A part of the window, for looks repeated often; empty when the window is gone.
+    QImage Grab(Window window, const QRect& area);
+
     // A property of the window made of 32-bit items (such as _NET_WM_ICON), empty when the
     // window has none.
     std::vector<std::uint32_t> CardinalProperty(Window window, const char* name);

@@ -5,6 +5,14 @@
 
 namespace {
 
+// Qt takes its own options with one dash or two.
+bool IsQtOption(const char* argument, const char* name) {
+    if (argument[0] == '-' && argument[1] == '-') {
+        ++argument;
+    }
+    return std::strcmp(argument, name) == 0;
+}
+
 bool Set(const char* variable) {
     const char* value = std::getenv(variable);
     return value != nullptr && *value != '\0';
@@ -14,8 +22,8 @@ bool Set(const char* variable) {
 
 std::string MissingDisplay(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0) {
-            return {};  // the platform was chosen by hand: let it speak for itself
+        if (IsQtOption(argv[i], "-platform") || IsQtOption(argv[i], "-display")) {
+            return {};  // the platform or display was chosen by hand: let it speak for itself
         }
     }
     if (Set("QT_QPA_PLATFORM")) {
@@ -29,4 +37,13 @@ std::string MissingDisplay(int argc, char* argv[]) {
     }
     return "escalator: no display to show the lesson window on: neither DISPLAY (X11) nor "
            "WAYLAND_DISPLAY (Wayland) is set";
+}
+
+std::string DisplayOption(int argc, char* argv[]) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (IsQtOption(argv[i], "-display")) {
+            return argv[i + 1];
+        }
+    }
+    return {};
 }

@@ -1,0 +1,35 @@
+#include "device_picture.h"
+
+#include "device_pixels.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+double DevicePicture::RatioFor(QPainter& painter) const {
+    const double ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1;
+    if (ratio != ratio_ || pixels_.isNull()) {
+        pixels_ =
+            picture_.devicePixelRatio() == ratio ? picture_ : AtDeviceResolution(picture_, ratio);
+        ratio_ = ratio;
+    }
+    return ratio;
+}
+
+void DevicePicture::Paint(QPainter& painter, const QPointF& at, const QRegion& region) const {
+    const double ratio = RatioFor(painter);
+    const QRectF covered(at, QSizeF(pixels_.size()) / ratio);
+    for (const QRect& part : region) {
+        if (!covered.intersects(part)) {
+            continue;
+        }
+        // On the device grid: the part's corners measured from the picture's.
+        const QPoint from = ((QPointF(part.topLeft()) - at) * ratio).toPoint();
+        const QPoint to = ((QPointF(part.bottomRight() + QPoint(1, 1)) - at) * ratio).toPoint();
+        const QRect source = QRect(from, to - QPoint(1, 1)) & pixels_.rect();
+        if (!source.isEmpty()) {
+            painter.setClipRect(part);
+            CopyDevicePixels(painter, at + QPointF(source.topLeft()) / ratio, pixels_, source);
+        }
+    }
+    painter.setClipping(false);
+}

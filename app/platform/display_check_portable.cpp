@@ -1,0 +1,12 @@
+#include "display_check.h"
+
+// Where the desktop is not X11 or Wayland, the window system has no display to name:
+// when it cannot start, Qt says why itself.
+std::string MissingDisplay(int, char*[]) {
+    return {};
+}
+
+// No X display to name either.
+std::string DisplayOption(int, char*[]) {
+    return {};
+}

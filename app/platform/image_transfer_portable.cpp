@@ -1,0 +1,5 @@
+#include "image_transfer.h"
+
+// Only Qt's X11 platform hands repaints over in shared memory with a wait; the others
+// keep their own way.
+void PreferImagesOverTheConnection() {}

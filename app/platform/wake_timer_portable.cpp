@@ -1,0 +1,7 @@
+#include "wake_timer.h"
+
+// Qt offers no timer finer than a millisecond on every platform: the pump rests on its
+// precise one, which it makes itself.
+std::unique_ptr<WakeTimer> MakeSystemWakeTimer() {
+    return nullptr;
+}

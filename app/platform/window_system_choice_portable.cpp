@@ -1,0 +1,4 @@
+#include "window_system_choice.h"
+
+// One window system per desktop elsewhere: Qt's own choice is the one.
+void ChooseWindowSystem() {}
