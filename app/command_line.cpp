@@ -133,3 +133,13 @@ CommandLineRequest ReadCommandLine(int argc, char* argv[]) {
     }
     return ReadCommandLine(arguments);
 }
+
+std::string QtDisplayOption(int argc, char* argv[]) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "-display" || argument == "--display") {
+            return argv[i + 1];
+        }
+    }
+    return {};
+}

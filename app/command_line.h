@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <string>
+
 #include <optional>
 
 // What the command line asks of the program before it opens any window.
@@ -23,3 +25,6 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments);
 
 // The same for main()'s arguments, as the system passed them.
 CommandLineRequest ReadCommandLine(int argc, char* argv[]);
+
+// The display named by Qt's own -display (or --display) option, or empty when none is.
+std::string QtDisplayOption(int argc, char* argv[]);

@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     }
     ChooseWindowSystem();
     PreferImagesOverTheConnection();
-    WatchWindowSystemStart(DisplayOption(argc, argv));
+    WatchWindowSystemStart(QtDisplayOption(argc, argv));
     QApplication app(argc, argv);
     WindowSystemStarted();
     // The installed desktop entry (packaging/), so a desktop shows its name and icon.

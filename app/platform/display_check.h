@@ -6,6 +6,3 @@
 // it is started, this names what is missing in one line, or returns an empty text when
 // a window can be shown (or a platform was chosen that needs no display).
 std::string MissingDisplay(int argc, char* argv[]);
-
-// The X display named by Qt's -display option, or empty when none is.
-std::string DisplayOption(int argc, char* argv[]);

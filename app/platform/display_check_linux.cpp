@@ -38,12 +38,3 @@ std::string MissingDisplay(int argc, char* argv[]) {
     return "escalator: no display to show the lesson window on: neither DISPLAY (X11) nor "
            "WAYLAND_DISPLAY (Wayland) is set";
 }
-
-std::string DisplayOption(int argc, char* argv[]) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (IsQtOption(argv[i], "-display")) {
-            return argv[i + 1];
-        }
-    }
-    return {};
-}

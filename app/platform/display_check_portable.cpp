@@ -5,8 +5,3 @@
 std::string MissingDisplay(int, char*[]) {
     return {};
 }
-
-// No X display to name either.
-std::string DisplayOption(int, char*[]) {
-    return {};
-}
