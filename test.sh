@@ -70,8 +70,10 @@ portable_checks() {
         cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=RelWithDebInfo \
             -DESCALATOR_PORTABLE_PLATFORM=ON -DESCALATOR_BENCH=OFF >/dev/null
     fi
+    # The tests that are programs of their own (not scripts or CMake commands).
     mapfile -t targets < <(ctest --test-dir build-portable -N -L headless -LE packaging |
-        sed -n 's/^ *Test *#[0-9]*: *//p' | grep -Evx 'layers|platform_files|portable_needs_no_xcb')
+        sed -n 's/^ *Test *#[0-9]*: *//p' |
+        grep -Fxf <(cmake --build build-portable --target help | sed -n 's/^\.\.\. //p'))
     cmake --build build-portable -j"$(nproc)" --target escalator test_rides_x11 "${targets[@]}"
     ctest --test-dir build-portable --output-on-failure -j"$(nproc)" -L headless -LE packaging
     ctest --test-dir build-portable --output-on-failure -R '^test_rides_x11$'
