@@ -66,10 +66,9 @@ sanitizer_checks() {
 # the X server. Only their targets are built.
 portable_checks() {
     local targets
-    if [[ ! -f build-portable/CMakeCache.txt ]]; then
-        cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DESCALATOR_PORTABLE_PLATFORM=ON -DESCALATOR_BENCH=OFF >/dev/null
-    fi
+    # Configured every time, so that the list of tests below is the sources' own.
+    cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DESCALATOR_PORTABLE_PLATFORM=ON -DESCALATOR_BENCH=OFF >/dev/null
     # The tests that are programs of their own (not scripts or CMake commands).
     mapfile -t targets < <(ctest --test-dir build-portable -N -L headless -LE packaging |
         sed -n 's/^ *Test *#[0-9]*: *//p' |
