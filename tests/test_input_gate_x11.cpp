@@ -1,5 +1,6 @@
 #include "gate_probe.h"
 #include "lesson_program.h"
+#include "x_fixture.h"
 #include "x_session.h"
 
 #include <QApplication>
@@ -34,18 +35,16 @@ class TestInputGateX11 : public QObject {
 };
 
 void TestInputGateX11::initTestCase() {
-    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
-             "these tests need a real X server (DISPLAY)");
+    const QString failure = PrepareOnX();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     x_ = std::make_unique<XSession>();
     QVERIFY(x_->Connected());
-    PrepareApplication();
 }
 
 void TestInputGateX11::init() {
     program_ = std::make_unique<LessonProgram>();
-    program_->window.show();
-    program_->window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&program_->window));
+    const QString failure = ShowOnScreen(*program_);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TestInputGateX11::cleanup() {

@@ -10,6 +10,7 @@
 #include "screen_probe.h"
 #include "stepwise_ride.h"
 #include "twips.h"
+#include "x_fixture.h"
 #include "x_session.h"
 
 #include <QApplication>
@@ -75,18 +76,16 @@ class TestZoomKeysX11 : public QObject {
 };
 
 void TestZoomKeysX11::initTestCase() {
-    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
-             "these tests need a real X server (DISPLAY)");
+    const QString failure = PrepareOnX();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     x_ = std::make_unique<XSession>();
     QVERIFY(x_->Connected());
-    PrepareApplication();
 }
 
 void TestZoomKeysX11::init() {
     program_ = std::make_unique<LessonProgram>();
-    program_->window.show();
-    program_->window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&program_->window));
+    const QString failure = ShowOnScreen(*program_);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(program_->zoom.ShownZoom(), 1.0);
 }
 
