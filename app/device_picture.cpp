@@ -1,5 +1,6 @@
 #include "device_picture.h"
 
+#include "device_image.h"
 #include "device_pixels.h"
 
 #include <QPaintDevice>
@@ -10,6 +11,11 @@ double DevicePicture::RatioFor(QPainter& painter) const {
     if (ratio != ratio_ || pixels_.isNull()) {
         pixels_ =
             picture_.devicePixelRatio() == ratio ? picture_ : AtDeviceResolution(picture_, ratio);
+        if (!CopiesDirectly(pixels_)) {
+            pixels_ = pixels_.convertToFormat(pixels_.hasAlphaChannel()
+                                                  ? QImage::Format_ARGB32_Premultiplied
+                                                  : QImage::Format_RGB32);
+        }
         ratio_ = ratio;
     }
     return ratio;
@@ -17,6 +23,13 @@ double DevicePicture::RatioFor(QPainter& painter) const {
 
 void DevicePicture::Paint(QPainter& painter, const QPointF& at, const QRegion& region) const {
     const double ratio = RatioFor(painter);
+    if (const auto device = DeviceImage::Under(painter); device && device->Ratio() == ratio) {
+        const QPoint origin = device->OnDevice(at);
+        for (const QRect& part : region) {
+            device->Copy(origin, pixels_, pixels_.rect(), device->OnDevice(part));
+        }
+        return;
+    }
     const QRectF covered(at, QSizeF(pixels_.size()) / ratio);
     for (const QRect& part : region) {
         if (!covered.intersects(part)) {

@@ -1,5 +1,6 @@
 #include "line_layer.h"
 
+#include "device_image.h"
 #include "device_pixels.h"
 #include "line_reach.h"
 
@@ -38,6 +39,16 @@ void LineLayer::Paint(QPainter& painter, const QRegion& region, const QLineF& en
     if (pixels_.isNull() || ends != ends_ || colour != colour_ || width != width_ ||
         ratio != ratio_) {
         Draw(ends, colour, width, ratio);
+    }
+    if (const auto device = DeviceImage::Under(painter); device && device->Ratio() == ratio_) {
+        const QPoint origin = device->OnDevice(QPointF(area_.topLeft()));
+        for (const QRect& part : region) {
+            const QRect ink = InkWithin(part);
+            if (!ink.isEmpty()) {
+                device->Copy(origin, pixels_, pixels_.rect(), device->OnDevice(ink));
+            }
+        }
+        return;
     }
     // One rectangle of the region at a time, as the picture beneath, and of each only
     // the stretch the line's ink reaches: the rest of the layer is transparent, and
