@@ -3,7 +3,10 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QStringList>
+#include <QTextLayout>
 #include <QtTest>
 
 // Every text of the window needs a face with Japanese glyphs at the design sizes; the
@@ -14,6 +17,8 @@ class TestFonts : public QObject {
     void initTestCase() { InstallJapaneseFace(); }
     void japaneseFaceAtEverySize_data();
     void japaneseFaceAtEverySize();
+    void sameGlyphsUnshaped_data() { japaneseFaceAtEverySize_data(); }
+    void sameGlyphsUnshaped();
 };
 
 void TestFonts::japaneseFaceAtEverySize_data() {
@@ -45,6 +50,65 @@ void TestFonts::japaneseFaceAtEverySize() {
                              "数２", "もう１度"}) {
         for (uint c : QString::fromUtf8(text).toUcs4()) {
             QVERIFY2(metrics.inFontUcs4(c), text);
+        }
+    }
+}
+
+namespace {
+
+QList<QGlyphRun> GlyphRuns(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    return layout.glyphRuns();
+}
+
+}  // namespace
+
+// The window's texts are laid out without shaping, which would cost a number box more
+// than the rest of its frame: the face must give every one of them the very glyphs and
+// places that shaping gives.
+void TestFonts::sameGlyphsUnshaped() {
+    QFETCH(float, points);
+    QFETCH(bool, bold);
+    const QFont unshaped = LessonFont(FontDesign{points, bold});
+    QVERIFY(unshaped.styleStrategy() & QFont::PreferNoShaping);
+    QFont shaped = unshaped;
+    shaped.setStyleStrategy(
+        QFont::StyleStrategy(unshaped.styleStrategy() & ~QFont::PreferNoShaping));
+    QStringList texts = {"スタート",
+                         "１秒毎スタート",
+                         "１秒毎　もう１度",
+                         "もう１度",
+                         "次",
+                         "終了",
+                         "時 間",
+                         "秒",
+                         "数１",
+                         "数２",
+                         "W",
+                         "-W",
+                         "H",
+                         "-H",
+                         "L",
+                         "-L",
+                         "On/Off",
+                         "４.比例と反比例(Tevlar)",
+                         " .3 ",
+                         " 12.7 ",
+                         " 20 "};
+    for (int n = 0; n <= 1000; ++n) {
+        texts << QString::number(n);
+    }
+    for (const QString& text : texts) {
+        const QList<QGlyphRun> a = GlyphRuns(text, unshaped);
+        const QList<QGlyphRun> b = GlyphRuns(text, shaped);
+        QCOMPARE(a.size(), b.size());
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            QVERIFY2(
+                a[i].glyphIndexes() == b[i].glyphIndexes() && a[i].positions() == b[i].positions(),
+                qPrintable("'" + text + "' comes out otherwise unshaped"));
         }
     }
 }
