@@ -9,40 +9,52 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace {
 
 // A slanting line touches a narrow band, not the rectangle around it: the band as strips
-// of a few pixel rows, each as wide as the line's reach within those rows, so a frame
-// that moves the line repaints only along it. The strips lie on a fixed grid of rows, so
-// the bands of a line before and after a move share their rows and unite into no more
+// of a few pixel rows, each as wide as the line's ink within those rows, so a frame that
+// moves the line repaints only along it. The strips lie on a fixed grid of rows, so the
+// bands of a line before and after a move share their rows and unite into no more
 // rectangles than the strips of one.
-QRegion StrokeBand(const QLineF& line) {
-    constexpr std::int32_t kStripRows = 12;
-    const QRect whole = LineRepaintArea(line).toAlignedRect();
-    if (whole.height() <= kStripRows || line.dy() == 0) {
+QRegion StrokeBand(const QLineF& ends) {
+    constexpr std::int32_t kStripRows = 6;
+    const QRect whole = LineRepaintArea(ends).toAlignedRect();
+    if (whole.height() <= kStripRows || ends.dy() == 0 || ends.dx() == 0) {
         return QRegion(whole);
     }
-    QRegion band;
+    // The line as drawn, through pixel centres. A pixel takes ink only where the pen
+    // reaches into it, so its centre lies within half the pen and half a pixel's diagonal
+    // of the line, inside the ink's reach: in a row, within `across` of where the line
+    // crosses that row's centre.
+    const QLineF drawn = ends.translated(kToPixelCentres, kToPixelCentres);
+    const double slope = drawn.dx() / drawn.dy();
+    const double across = LineInkReach(kLinePixels) * drawn.length() / std::abs(drawn.dy());
+    const auto crossing = [&](std::int32_t row) {
+        return drawn.x1() + slope * (row + 0.5 - drawn.y1());
+    };
+    std::vector<QRect> strips;
     const std::int32_t firstRow =
         static_cast<std::int32_t>(std::floor(double(whole.top()) / kStripRows)) * kStripRows;
     for (std::int32_t row = firstRow; row <= whole.bottom(); row += kStripRows) {
         const std::int32_t top = std::max(row, whole.top());
-        const std::int32_t end = std::min(row + kStripRows, whole.bottom() + 1);  // past the strip
-        // The stretch of the line whose points reach these rows, as parameters along it.
-        double t0 = (top - kLineReachAfter - line.y1()) / line.dy();
-        double t1 = (end + kLineReachBefore - line.y1()) / line.dy();
-        if (t0 > t1) {
-            std::swap(t0, t1);
+        const std::int32_t last = std::min(row + kStripRows - 1, whole.bottom());
+        const double xa = crossing(top);
+        const double xb = crossing(last);
+        // Pixels whose centres (x + 0.5) lie within reach, a pixel to spare either side.
+        const auto left = static_cast<std::int32_t>(std::floor(std::min(xa, xb) - across - 0.5));
+        const auto right = static_cast<std::int32_t>(std::ceil(std::max(xa, xb) + across - 0.5));
+        const QRect strip(QPoint(std::max(left, whole.left()), top),
+                          QPoint(std::min(right, whole.right()), last));
+        if (strip.isValid()) {
+            strips.push_back(strip);
         }
-        const double xa = line.pointAt(std::clamp(t0, 0.0, 1.0)).x();
-        const double xb = line.pointAt(std::clamp(t1, 0.0, 1.0)).x();
-        const auto left =
-            static_cast<std::int32_t>(std::floor(std::min(xa, xb) - kLineReachBefore));
-        const auto right = static_cast<std::int32_t>(std::ceil(std::max(xa, xb) + kLineReachAfter));
-        band += QRect(QPoint(std::max(left, whole.left()), top),
-                      QPoint(std::min(right, whole.right() + 1) - 1, end - 1));
     }
+    // One strip a row band, top to bottom: already the form a region keeps, so it is taken
+    // as it is rather than united strip by strip.
+    QRegion band;
+    band.setRects(strips.data(), static_cast<int>(strips.size()));
     return band;
 }
 

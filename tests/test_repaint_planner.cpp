@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -130,33 +131,26 @@ QString Missing(const QRegion& region, const std::vector<QPoint>& points) {
     return QString();
 }
 
-// Round every point along a line, the pixels its reach covers: to the left and above,
-// and to the right and below, where the far pixel counts whole.
-std::vector<QRect> ReachAlong(const QLineF& ends) {
-    std::vector<QRect> reached;
-    const int steps = static_cast<int>(std::ceil(ends.length() * 4)) + 1;
-    for (int i = 0; i <= steps; ++i) {
-        const QPointF p = ends.pointAt(double(i) / steps);
-        reached.push_back(QRectF(p.x() - kLineReachBefore, p.y() - kLineReachBefore,
-                                 kLineReachBefore + kLineReachAfter,
-                                 kLineReachBefore + kLineReachAfter)
-                              .toAlignedRect());
-    }
-    return reached;
-}
-
-// The first of `squares` that `region` does not hold whole, or "" when it holds them all.
-QString Missing(const QRegion& region, const std::vector<QRect>& squares) {
-    for (const QRect& r : squares) {
-        if (!(QRegion(r) - region).isEmpty()) {
-            return QStringLiteral("(%1, %2) %3 x %4")
-                .arg(r.x())
-                .arg(r.y())
-                .arg(r.width())
-                .arg(r.height());
+// The pixels whose centres lie within the ink's reach of a line as it is drawn (through
+// pixel centres): every pixel its pen can touch, whatever the rasterizer makes of it.
+std::vector<QPoint> WithinReach(const QLineF& ends) {
+    const QLineF drawn = ends.translated(kToPixelCentres, kToPixelCentres);
+    const QRect around = LineRepaintArea(ends).toAlignedRect().adjusted(-4, -4, 4, 4);
+    const double reach = LineInkReach(kLinePixels);
+    std::vector<QPoint> within;
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        for (int x = around.left(); x <= around.right(); ++x) {
+            const QPointF centre(x + 0.5, y + 0.5);
+            const double t =
+                std::clamp(QPointF::dotProduct(centre - drawn.p1(), drawn.p2() - drawn.p1()) /
+                               (drawn.length() * drawn.length()),
+                           0.0, 1.0);
+            if (QLineF(centre, drawn.pointAt(t)).length() <= reach) {
+                within.emplace_back(x, y);
+            }
         }
     }
-    return QString();
+    return within;
 }
 
 qint64 Area(const QRegion& region) {
@@ -248,8 +242,8 @@ void TestRepaintPlanner::straightLine() {
 }
 
 // A slanting line repaints a band along it before and after the move, not the rectangle
-// round both: the band has every pixel the line layer colours and the whole reach of
-// every point of both lines, and leaves the corners away from the line alone.
+// round both: the band has every pixel the line layer colours and every pixel the pen of
+// either line can touch, and leaves the corners away from the line alone.
 void TestRepaintPlanner::slantingLine_data() {
     QTest::addColumn<double>("ratio");
     QTest::addColumn<QLineF>("before");
@@ -281,13 +275,15 @@ void TestRepaintPlanner::slantingLine() {
     QVERIFY2(oldInk.isEmpty(), qPrintable("the old line stays at " + oldInk));
     const QString newInk = Missing(region, Inked(now, ratio));
     QVERIFY2(newInk.isEmpty(), qPrintable("the new line is left out at " + newInk));
-    const QString oldReach = Missing(region, ReachAlong(was));
-    QVERIFY2(oldReach.isEmpty(), qPrintable("short of the old line's reach at " + oldReach));
-    const QString newReach = Missing(region, ReachAlong(now));
-    QVERIFY2(newReach.isEmpty(), qPrintable("short of the new line's reach at " + newReach));
+    const std::vector<QPoint> oldReach = WithinReach(was);
+    const QString oldMissing = Missing(region, oldReach);
+    QVERIFY2(oldMissing.isEmpty(), qPrintable("short of the old line's reach at " + oldMissing));
+    const std::vector<QPoint> newReach = WithinReach(now);
+    const QString newMissing = Missing(region, newReach);
+    QVERIFY2(newMissing.isEmpty(), qPrintable("short of the new line's reach at " + newMissing));
 
     const QRect around = (LineRepaintArea(was) | LineRepaintArea(now)).toAlignedRect();
-    QCOMPARE(region.boundingRect(), around);
+    QVERIFY(around.contains(region.boundingRect()));
     // The lines run from bottom left to top right: the other corners stay as they are.
     QVERIFY(!region.contains(around.topLeft() + QPoint(2, 2)));
     QVERIFY(!region.contains(around.bottomRight() - QPoint(2, 2)));
@@ -296,20 +292,21 @@ void TestRepaintPlanner::slantingLine() {
                             .arg(Area(region))
                             .arg(around.width())
                             .arg(around.height())));
-    // Strips of 12 rows step along the line no further than 60% beyond the reach of its
-    // points; taller strips would step out further.
+    // Strips of 6 rows reach along the line less than twice as far as the pixels its pen
+    // can touch; taller strips, or strips as wide as the reach of the line's points,
+    // would reach out further.
     QRegion reach;
-    for (const QLineF& ends : {was, now}) {
-        for (const QRect& square : ReachAlong(ends)) {
-            reach += square;
+    for (const std::vector<QPoint>* points : {&oldReach, &newReach}) {
+        for (const QPoint& p : *points) {
+            reach += QRect(p, QSize(1, 1));
         }
     }
-    QVERIFY2(Area(region) * 10 <= Area(reach) * 16,
+    QVERIFY2(Area(region) < Area(reach) * 2,
              qPrintable(
                  QStringLiteral("%1 pixels for a reach of %2").arg(Area(region)).arg(Area(reach))));
     // On a fixed grid of rows the two bands share their strips: one rectangle a strip,
     // and one more at each end where only one of them reaches.
-    const int strips = around.bottom() / 12 - around.top() / 12 + 1;
+    const int strips = around.bottom() / 6 - around.top() / 6 + 1;
     QVERIFY2(
         region.rectCount() <= strips + 2,
         qPrintable(
