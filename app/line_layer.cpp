@@ -140,6 +140,11 @@ void LineLayer::DrawEnd(QPainter& onLayer, const QPointF& end) {
     // onLayer paints in the window's logical pixels.
     const QPointF topLeft =
         QPointF(area_.topLeft()) + (whole - QPointF(disc.margin, disc.margin)) / ratio_;
+    if (const auto layer = DeviceImage::Under(onLayer); layer && layer->Ratio() == ratio_) {
+        const QPoint at = (whole - QPointF(disc.margin, disc.margin)).toPoint();
+        layer->Copy(at, disc.pixels, disc.pixels.rect(), pixels_.rect());
+        return;
+    }
     CopyDevicePixels(onLayer, topLeft, disc.pixels, disc.pixels.rect());
 }
 
