@@ -23,10 +23,12 @@ class DevicePicture {
     QSize Size() const { return picture_.deviceIndependentSize().toSize(); }
 
     // Paints the picture with its top left at `at` (logical pixels, on the device pixel
-    // grid), within `region` (the paint's). One rectangle of the region at a time: within
-    // a single clip rectangle the picture is copied straight, where the whole region
-    // would cut it into spans that are shared out among threads at a cost of more than
-    // the copying. Leaves the painter's own clipping off, as a paint event starts it.
+    // grid), within `region` (the paint's), one rectangle of the region at a time:
+    // straight into the painted image where its pixels lie on whole device pixels
+    // (device_image.h), otherwise through the painter within a single clip rectangle,
+    // where the whole region would cut the picture into spans that are shared out among
+    // threads at a cost of more than the copying. Leaves the painter's own clipping off,
+    // as a paint event starts it.
     void Paint(QPainter& painter, const QPointF& at, const QRegion& region) const;
 
   private:

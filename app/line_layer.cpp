@@ -40,6 +40,10 @@ void LineLayer::Paint(QPainter& painter, const QRegion& region, const QLineF& en
         ratio != ratio_) {
         Draw(ends, colour, width, ratio);
     }
+    // One rectangle of the region at a time, as the picture beneath, and of each only
+    // the stretch the line's ink reaches: the rest of the layer is transparent, and
+    // copying it would cost as much as copying the line. Straight into the painted image
+    // where its pixels lie on whole device pixels (device_image.h).
     if (const auto device = DeviceImage::Under(painter); device && device->Ratio() == ratio_) {
         const QPoint origin = device->OnDevice(QPointF(area_.topLeft()));
         for (const QRect& part : region) {
@@ -50,11 +54,9 @@ void LineLayer::Paint(QPainter& painter, const QRegion& region, const QLineF& en
         }
         return;
     }
-    // One rectangle of the region at a time, as the picture beneath, and of each only
-    // the stretch the line's ink reaches: the rest of the layer is transparent, and
-    // copying it would cost as much as copying the line. Copied under a single clip
-    // rectangle the layer goes straight across, where the whole region would cut it
-    // into spans that cost more than the copying.
+    // Otherwise through the painter, under a single clip rectangle, so the layer goes
+    // straight across, where the whole region would cut it into spans that cost more
+    // than the copying.
     for (const QRect& part : region) {
         const QRect ink = InkWithin(part);
         if (!ink.isEmpty()) {

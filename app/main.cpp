@@ -4,6 +4,7 @@
 #include "kept_view.h"
 #include "lesson_program.h"
 #include "signal_end.h"
+#include "start_ratio.h"
 #include "startup_checks.h"
 #include "window_system_choice.h"
 
@@ -24,7 +25,11 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     ChooseWindowSystem();
-    PreferImagesOverTheConnection();
+    // The zoom, full screen and screen the teacher last left, unless the command line
+    // asks otherwise; a kept screen that is gone gives the primary one. Read before the
+    // window system starts: how repaints reach it follows the zoom.
+    const ViewAtStart view = ChooseViewAtStart(request.zoom, request.fullScreen, ReadKeptView());
+    ChooseImageTransfer(StartRatio(view.zoom));
     WatchWindowSystemStart(QtDisplayOption(argc, argv));
     QApplication app(argc, argv);
     WindowSystemStarted();
@@ -35,9 +40,6 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     LessonProgram program;
-    // The zoom, full screen and screen the teacher last left, unless the command line
-    // asks otherwise; a kept screen that is gone gives the primary one.
-    const ViewAtStart view = ChooseViewAtStart(request.zoom, request.fullScreen, ReadKeptView());
     QScreen* screen = nullptr;
     for (QScreen* candidate : QGuiApplication::screens()) {
         if (!view.screen.isEmpty() && candidate->name() == view.screen) {

@@ -2,11 +2,12 @@
 #include "first_frame.h"
 #include "image_transfer.h"
 #include "lesson_program.h"
+#include "start_ratio.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    PreferImagesOverTheConnection();  // as the program itself starts
+    ChooseImageTransfer(StartRatio(1.0));  // as the program itself starts at zoom 1
     QApplication app(argc, argv);
     PrepareApplication();
     LessonProgram program;

@@ -103,6 +103,10 @@ ride_run() {
 }
 
 SCALES=${SCALES:-1 2 3}
+# How the program hands its repaints to the X server at a scale (app/platform/image_transfer.h).
+transfer() {
+    awk -v r="$1" 'BEGIN { print (r < 2.5) ? "connection" : "shared memory" }'
+}
 # The selections ridden: file name, the boxes ride_probe ticks, the name in the table.
 SELECTIONS=(plain wl ll)
 declare -A TICKS=([plain]="" [wl]="W -W numbers" [ll]="L -L numbers")
@@ -132,8 +136,13 @@ for scale in $SCALES; do
             # shellcheck disable=SC2086 # the boxes are words of their own
             ride_run ride_probe "$scale" "$WORK/ride_${sel}_$scale" ${TICKS[$sel]}
         done
-        # The floor sends its pictures over the connection, as the lesson program does.
-        QT_XCB_NO_MITSHM=1 ride_run minimal_ride_probe "$scale" "$WORK/floor_$scale"
+        # The floor hands its pictures over as the lesson program does at that scale:
+        # over the connection up to twice the pixels, in shared memory beyond.
+        if [[ $(transfer "$scale") == connection ]]; then
+            QT_XCB_NO_MITSHM=1 ride_run minimal_ride_probe "$scale" "$WORK/floor_$scale"
+        else
+            ride_run minimal_ride_probe "$scale" "$WORK/floor_$scale"
+        fi
         if [[ $scale == 1 ]]; then
             # For reference: the same floor with Qt's own way of handing pictures over.
             ride_run minimal_ride_probe 1 "$WORK/floor_shm_1"
@@ -257,7 +266,8 @@ for scale in $SCALES; do
             row "$name" "$(cpu_ms "$cpu" "$ride_ms"), $(fmt "$(div "$cpu" "$floor")") × the floor at ×$scale" "" "$(fmt "$cpu")" "(reported)"
         fi
     done
-    row "floor at ×$scale: minimal window repainting a figure-sized square at the same pace, over the connection, CPU ÷ wall" "" "" "$(fmt "$floor")" "(floor)"
+    if [[ $(transfer "$scale") == connection ]]; then how="over the connection"; else how="in shared memory"; fi
+    row "floor at ×$scale: minimal window repainting a figure-sized square at the same pace, $how as the program does there, CPU ÷ wall" "" "" "$(fmt "$floor")" "(floor)"
     if [[ $scale == 1 ]]; then
         row "the same minimal window handing its pictures over as Qt does by default, CPU ÷ wall" "" "" "$(fmt "$(ratio_median "$WORK/floor_shm_1" cpu)")" "(for reference)"
     fi

@@ -6,6 +6,7 @@
 #include "image_transfer.h"
 #include "lesson_program.h"
 #include "monkey.h"
+#include "start_ratio.h"
 #include "x_fixture.h"
 #include "x_session.h"
 
@@ -40,7 +41,7 @@ MonkeySettings FromEnvironment() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    PreferImagesOverTheConnection();  // as the program itself starts
+    ChooseImageTransfer(StartRatio(1.0));  // as the program itself starts at zoom 1
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         std::fprintf(stderr, "monkey: needs a real X server (DISPLAY) and QT_QPA_PLATFORM=xcb\n");

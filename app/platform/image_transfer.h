@@ -1,12 +1,18 @@
 #pragma once
 
 // Chooses how the X11 window system receives what the window paints; call before the
-// QApplication is made.
+// QApplication is made, with the device pixels a pixel the lesson starts at.
 //
 // By default Qt hands each repaint over in shared memory and, before it paints the same
 // pixels again, waits on a round trip until the server has read them. A ride repaints
 // the figure's few hundred overlapping pixels a hundred times a second, so that wait
-// comes at every frame and costs more than the painting. Sent over the connection
-// instead, the small images need no wait: the program and the server both spend less
-// (measured with bench/run.sh).
-void PreferImagesOverTheConnection();
+// comes at every frame and costs more than the painting: at the design size and up to
+// twice its pixels the small images go over the connection instead, and the program and
+// the server both spend less. From two and a half times the pixels on, copying the
+// frame's images through the connection costs more than the wait, and Qt's own way is
+// kept (both measured with bench/run.sh). The connection is made once, so the choice
+// stays with the ratio the lesson started at; a user's own QT_XCB_NO_MITSHM stands.
+void ChooseImageTransfer(double startRatio);
+
+// Whether the repaints go over the connection at `ratio` device pixels a pixel.
+bool ImagesOverTheConnection(double ratio);

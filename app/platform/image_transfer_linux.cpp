@@ -3,9 +3,21 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-void PreferImagesOverTheConnection() {
+namespace {
+
+// Where shared memory starts to cost less than the connection (bench/run.sh: at twice
+// the pixels the two are level, at three shared memory takes a fifth less).
+constexpr double kSharedMemoryFromRatio = 2.5;
+
+}  // namespace
+
+bool ImagesOverTheConnection(double ratio) {
+    return ratio < kSharedMemoryFromRatio;
+}
+
+void ChooseImageTransfer(double startRatio) {
     static const char kNoSharedMemory[] = "QT_XCB_NO_MITSHM";
-    if (!qEnvironmentVariableIsSet(kNoSharedMemory)) {
+    if (!qEnvironmentVariableIsSet(kNoSharedMemory) && ImagesOverTheConnection(startRatio)) {
         qputenv(kNoSharedMemory, QByteArrayLiteral("1"));
     }
 }

@@ -2,4 +2,8 @@
 
 // Only Qt's X11 platform hands repaints over in shared memory with a wait; the others
 // keep their own way.
-void PreferImagesOverTheConnection() {}
+bool ImagesOverTheConnection(double) {
+    return false;
+}
+
+void ChooseImageTransfer(double) {}
