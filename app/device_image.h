@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <cstdint>
 #include <optional>
 
 class QPainter;
