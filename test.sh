@@ -54,11 +54,13 @@ sanitizer_checks() {
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E '^monkey' -LE wayland
     # With whole stacks, slower: only they let the suppressions tell Qt's Wayland client's
-    # leaks from ours.
+    # leaks from ours. Slowed down so, Qt 6.4's Wayland client now and then aborts in
+    # wl_proxy_unref ("proxy->refcount > 0"), a race between its event thread and the
+    # main thread when a window goes; a test that fails so is run once more.
     ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
         LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt" \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --test-dir build-asan --output-on-failure -L wayland
+        ctest --test-dir build-asan --output-on-failure -L wayland --repeat until-pass:2
 }
 
 # The program with the portable platform files (ESCALATOR_PORTABLE_PLATFORM) in
