@@ -139,15 +139,14 @@ void LineLayer::DrawEnd(QPainter& onLayer, const QPointF& end) {
     const QPointF device = (end - QPointF(area_.topLeft())) * ratio_;
     const QPointF whole(std::floor(device.x()), std::floor(device.y()));
     const RoundEnd& disc = EndAt(device - whole);
-    // onLayer paints in the window's logical pixels.
-    const QPointF topLeft =
-        QPointF(area_.topLeft()) + (whole - QPointF(disc.margin, disc.margin)) / ratio_;
+    const QPointF corner = whole - QPointF(disc.margin, disc.margin);  // on the layer's pixels
     if (const auto layer = DeviceImage::Under(onLayer); layer && layer->Ratio() == ratio_) {
-        const QPoint at = (whole - QPointF(disc.margin, disc.margin)).toPoint();
-        layer->Copy(at, disc.pixels, disc.pixels.rect(), pixels_.rect());
+        layer->Copy(corner.toPoint(), disc.pixels, disc.pixels.rect(), pixels_.rect());
         return;
     }
-    CopyDevicePixels(onLayer, topLeft, disc.pixels, disc.pixels.rect());
+    // onLayer paints in the window's logical pixels.
+    CopyDevicePixels(onLayer, QPointF(area_.topLeft()) + corner / ratio_, disc.pixels,
+                     disc.pixels.rect());
 }
 
 const LineLayer::RoundEnd& LineLayer::EndAt(const QPointF& phase) {
