@@ -25,11 +25,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     ChooseWindowSystem();
-    // The zoom, full screen and screen the teacher last left, unless the command line
-    // asks otherwise; a kept screen that is gone gives the primary one. Read before the
-    // window system starts: how repaints reach it follows the zoom.
-    const ViewAtStart view = ChooseViewAtStart(request.zoom, request.fullScreen, ReadKeptView());
-    ChooseImageTransfer(StartRatio(view.zoom));
+    // How repaints reach the window system follows the zoom the command line asks for;
+    // the kept view is read once the application is made (its settings need it).
+    ChooseImageTransfer(StartRatio(request.zoom.value_or(1.0)));
     WatchWindowSystemStart(QtDisplayOption(argc, argv));
     QApplication app(argc, argv);
     WindowSystemStarted();
@@ -40,6 +38,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     LessonProgram program;
+    // The zoom, full screen and screen the teacher last left, unless the command line
+    // asks otherwise; a kept screen that is gone gives the primary one.
+    const ViewAtStart view = ChooseViewAtStart(request.zoom, request.fullScreen, ReadKeptView());
     QScreen* screen = nullptr;
     for (QScreen* candidate : QGuiApplication::screens()) {
         if (!view.screen.isEmpty() && candidate->name() == view.screen) {
