@@ -28,7 +28,10 @@ QString Table(const QString& item, const std::vector<HelpRow>& rows) {
                        "<tr><th>%1</th><th>日本語</th><th>English</th></tr>")
                        .arg(item.toHtmlEscaped());
     for (const HelpRow& row : rows) {
-        html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td><td>%3</td></tr>")
+        // As written: a full-width space is part of the text, not room to collapse.
+        html += QStringLiteral(
+                    "<tr><td><b>%1</b></td><td style='white-space:pre-wrap'>%2</td>"
+                    "<td style='white-space:pre-wrap'>%3</td></tr>")
                     .arg(row.item.toHtmlEscaped(), row.japanese.toHtmlEscaped(),
                          row.english.toHtmlEscaped());
     }
