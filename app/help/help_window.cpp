@@ -122,6 +122,12 @@ void HelpWindow::FollowZoom() {
 void HelpWindow::OpenAbout() {
     if (about_ == nullptr) {
         about_ = new AboutWindow(this);
+        // Back to the help, as a window manager would do for a closed dialog (and none
+        // may be there to do it).
+        connect(about_, &QDialog::finished, this, [this] {
+            raise();
+            activateWindow();
+        });
     }
     about_->show();
     about_->raise();
