@@ -147,6 +147,7 @@ class TestTeacherKeysX11 : public QObject {
     void helpOpensAndEscClosesIt_data();
     void helpOpensAndEscClosesIt();
     void helpDuringTheRide();
+    void helpIsAtTheLessonsZoom();
     void aboutNamesVersionLicenceAndQt();
     void copyPutsTheWindowOnTheClipboard_data();
     void copyPutsTheWindowOnTheClipboard();
@@ -325,6 +326,30 @@ void TestTeacherKeysX11::helpDuringTheRide() {
     // The focus is where the ride's end puts it, as without the help: on スタート.
     QTRY_COMPARE(QApplication::activeWindow(), &program_->window);
     QTRY_COMPARE(QApplication::focusWidget(), Widget(form.startButton));
+}
+
+void TestTeacherKeysX11::helpIsAtTheLessonsZoom() {
+    program_->zoom.ZoomTo(2.0);
+    QTRY_COMPARE(GrabShown(program_->window).size(), QSize(1702, 728));
+    keys_->Press({}, "F1");
+    QTRY_VERIFY(program_->teacherKeys.Help() != nullptr &&
+                program_->teacherKeys.Help()->isVisible());
+    HelpWindow& help = *program_->teacherKeys.Help();
+    QCOMPARE(help.devicePixelRatioF(), 2.0);
+    QTRY_COMPARE(GrabShown(help).size(), help.size() * 2);
+    // Within the screen, at its zoom too.
+    const QRect screen = program_->window.screen()->availableGeometry();
+    QVERIFY(screen.contains(help.geometry()));
+    // Zoomed while it is open (the key goes to the lesson's window or the help alike).
+    QTRY_COMPARE(QApplication::activeWindow(), &help);
+    keys_->Press({"Control_L"}, "minus");
+    QTRY_COMPARE(program_->zoom.ShownZoom(), 1.5);
+    QTRY_COMPARE(help.devicePixelRatioF(), 1.5);
+    QTRY_COMPARE(GrabShown(help).size(), help.size() * 1.5);
+    QVERIFY(program_->window.screen()->availableGeometry().contains(help.geometry()));
+    keys_->Press({}, "Escape");
+    QTRY_VERIFY(!help.isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &program_->window);
 }
 
 void TestTeacherKeysX11::aboutNamesVersionLicenceAndQt() {

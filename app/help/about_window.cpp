@@ -36,8 +36,11 @@ AboutWindow::AboutWindow(QWidget* parent)
     facts_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     facts_->setText(
         QStringLiteral(
-            "<h3>比例と反比例　エスカレーター<br>Proportion on the Escalator</h3>"
-            "<p>版 / Version %1 (%2)<br>Qt %3（実行中 / running; built with Qt %4）</p>"
+            // The full-width space is the name's own: kept, not collapsed.
+            "<h3><span style='white-space:pre'>比例と反比例　エスカレーター</span><br>"
+            "Proportion on the Escalator</h3>"
+            "<p>版 / Version %1（公開 / released %2）<br>"
+            "Qt %3（実行中 / running; built with Qt %4）</p>"
             "<p>絵（エスカレーターの景色、人、アイコン）は、このプログラムの一部である自前の"
             "描画プログラム（assets/draw_pictures）で描いたものです。<br>The pictures (the "
             "escalator scene, the figure and the icon) are drawn by the program's own drawing "

@@ -103,18 +103,14 @@ void HelpWindow::Open() {
         FitScreen();
         show();
     }
-    if (QScreen* screen = lesson_.screen()) {
-        // A zoom changes the screen's geometry in Qt's pixels: the help follows it, once
-        // the zoom is done (a picture drawn for printing changes it for a moment only).
-        connect(screen, &QScreen::geometryChanged, this, &HelpWindow::FollowZoom,
-                static_cast<Qt::ConnectionType>(Qt::UniqueConnection | Qt::QueuedConnection));
-    }
     raise();
     activateWindow();
 }
 
 void HelpWindow::FollowZoom() {
     if (isVisible()) {
+        // Its size in pixels fitted to the screen at the new zoom, then its window at it.
+        FitScreen();
         FollowScreenZoom(*this);
     }
 }

@@ -24,6 +24,9 @@ class HelpWindow final : public QWidget {
     AboutWindow* About() const { return about_; }
     void OpenAbout();
 
+    // The lesson's screen is at another zoom: the help follows it, fitted to the screen.
+    void FollowZoom();
+
   signals:
     void Closed();
 
@@ -32,7 +35,6 @@ class HelpWindow final : public QWidget {
 
   private:
     void FitScreen();
-    void FollowZoom();
 
     QWidget& lesson_;
     QTextBrowser* text_;

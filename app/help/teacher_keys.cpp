@@ -86,6 +86,8 @@ void TeacherKeys::ShowHelp() {
     if (help_ == nullptr) {
         help_ = new HelpWindow(window_);
         connect(help_, &HelpWindow::Closed, this, &TeacherKeys::HelpClosed);
+        // Once the zoom has placed the lesson anew.
+        connect(&zoom_, &LessonZoom::Zoomed, help_, &HelpWindow::FollowZoom, Qt::QueuedConnection);
     }
     if (!help_->isVisible()) {
         // The focus goes back where it is in this window when the help closes.

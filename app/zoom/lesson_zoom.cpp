@@ -117,6 +117,7 @@ void LessonZoom::Apply(double zoom) {
     SetScreenZoom(screen, zoom);
     zoom_ = zoom;
     FollowScreenZoom(window_);
+    emit Zoomed();
     // Every control is somewhere else on the screen now.
     QAccessibleEvent moved(&window_, QAccessible::LocationChanged);
     QAccessible::updateAccessibility(&moved);

@@ -40,6 +40,10 @@ class LessonZoom final : public QObject {
     void ZoomToOne();
     void ToggleFullScreen();
 
+  signals:
+    // The lesson's screen is at another zoom: the program's other windows on it follow.
+    void Zoomed();
+
   private:
     QScreen& Screen() const;
     QSizeF WindowSystemSizeAtOne() const;
