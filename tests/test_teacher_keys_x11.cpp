@@ -157,6 +157,7 @@ class TestTeacherKeysX11 : public QObject {
     void saveCancelledWritesNothing();
     void unwritableFolderGetsAMessageAndNoFile();
     void printSaveIsThreeTimesAsFine();
+    void saveDuringTheRideWaitsForItsEnd_data();
     void saveDuringTheRideWaitsForItsEnd();
 
   private:
@@ -542,7 +543,14 @@ void TestTeacherKeysX11::printSaveIsThreeTimesAsFine() {
     QCOMPARE(program_->window.devicePixelRatioF(), 1.0);
 }
 
+void TestTeacherKeysX11::saveDuringTheRideWaitsForItsEnd_data() {
+    QTest::addColumn<int>("times");
+    QTest::addRow("Ctrl+S") << 1;
+    QTest::addRow("Ctrl+Shift+S") << 3;
+}
+
 void TestTeacherKeysX11::saveDuringTheRideWaitsForItsEnd() {
+    QFETCH(int, times);
     WindowModel& form = program_->form;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ride.png"));
@@ -555,8 +563,16 @@ void TestTeacherKeysX11::saveDuringTheRideWaitsForItsEnd() {
             chosen(path);
         });
     QSignalSpy ended(&program_->teacherKeys, &TeacherKeys::SaveEnded);
-    const qint64 wall = Ride([&] { keys_->Press({"Control_L"}, "s"); }, 2500);
-    qInfo("the ride with Ctrl+S in it took %lld ms", wall);
+    const qint64 wall = Ride(
+        [&] {
+            if (times == 1) {
+                keys_->Press({"Control_L"}, "s");
+            } else {
+                keys_->Press({"Control_L", "Shift_L"}, "s");
+            }
+        },
+        2500);
+    qInfo("the ride with the key in it took %lld ms", wall);
     QVERIFY(wall <= kRideMs + 200);
     VerifyRideEndedAtItsLastFrame();
     QVERIFY(ended.wait(5000) || ended.count() == 1);
@@ -564,8 +580,10 @@ void TestTeacherKeysX11::saveDuringTheRideWaitsForItsEnd() {
     QVERIFY(!askedInTheRide);
     // The frame of the key, not the last one.
     const QImage saved(path);
-    QCOMPARE(saved.size(), QSize(851, 364));
-    QVERIFY(!Difference(saved, GrabShown(program_->window)).isEmpty());
+    QCOMPARE(saved.size(), QSize(851, 364) * times);
+    QVERIFY(
+        !Difference(times == 1 ? saved : ScaledDown(saved, times), GrabShown(program_->window), 48)
+             .isEmpty());
 }
 
 QTEST_MAIN(TestTeacherKeysX11)
