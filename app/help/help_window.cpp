@@ -113,6 +113,9 @@ void HelpWindow::FollowZoom() {
         FitScreen();
         FollowScreenZoom(*this);
     }
+    if (about_ != nullptr && about_->isVisible()) {
+        FollowScreenZoom(*about_);
+    }
 }
 
 void HelpWindow::OpenAbout() {

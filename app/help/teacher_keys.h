@@ -1,5 +1,7 @@
 #pragma once
 
+#include "help_window.h"
+
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -8,7 +10,6 @@
 
 #include <functional>
 
-#include "help_window.h"
 class LessonZoom;
 class QWidget;
 class WindowModel;
