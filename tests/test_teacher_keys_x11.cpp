@@ -321,8 +321,9 @@ void TestTeacherKeysX11::helpDuringTheRide() {
     QVERIFY(shownInTheRide);
     QVERIFY(closedInTheRide);
     VerifyRideEndedAtItsLastFrame();
-    // On time: the help's showing holds up no more than a few of the ride's frames.
-    QVERIFY2(withHelp <= std::max(plain, kRideMs) + 60,
+    // On time: the help's showing holds up no more than a few of the ride's frames (here
+    // some 10 ms; the bound leaves room for a busy machine's scatter of rides).
+    QVERIFY2(withHelp <= std::max(plain, kRideMs) * 1015 / 1000,
              qPrintable(QStringLiteral("%1 ms against %2 ms").arg(withHelp).arg(plain)));
     // The focus is where the ride's end puts it, as without the help: on スタート.
     QTRY_COMPARE(QApplication::activeWindow(), &program_->window);
