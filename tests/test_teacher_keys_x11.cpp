@@ -418,6 +418,7 @@ void TestTeacherKeysX11::copyPutsTheWindowOnTheClipboard() {
 void TestTeacherKeysX11::copyInTheMiddleOfTheRide() {
     WindowModel& form = program_->form;
     QImage atTheCopy;
+    QImage shownAtTheCopy;
     QString timeAtTheCopy;
     // As the clipboard takes the picture, inside the ride's pump: the window as it stands.
     QObject whileHere;
@@ -425,6 +426,9 @@ void TestTeacherKeysX11::copyInTheMiddleOfTheRide() {
         if (atTheCopy.isNull()) {
             timeAtTheCopy = form.timeDisplay.Caption();
             atTheCopy = program_->window.grab().toImage();
+            // And the screen, once it has that frame whole.
+            program_->window.repaint();
+            shownAtTheCopy = GrabShown(program_->window);
         }
     });
     const qint64 wall = Ride([&] { keys_->Press({"Control_L", "Shift_L"}, "c"); }, 2500);
@@ -434,6 +438,7 @@ void TestTeacherKeysX11::copyInTheMiddleOfTheRide() {
     VerifyRideEndedAtItsLastFrame();
     const QImage pasted = ClipboardFromOutside();
     QCOMPARE(Difference(pasted, atTheCopy), QString());
+    QCOMPARE(Difference(pasted, shownAtTheCopy), QString());
     // A frame of the ride's middle, not its end.
     QVERIFY(!Difference(pasted, GrabShown(program_->window)).isEmpty());
 }
