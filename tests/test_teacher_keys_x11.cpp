@@ -159,6 +159,7 @@ class TestTeacherKeysX11 : public QObject {
     void printSaveIsThreeTimesAsFine();
     void saveDuringTheRideWaitsForItsEnd_data();
     void saveDuringTheRideWaitsForItsEnd();
+    void saveWhileTheOneSecondRideWaitsAsksAtOnce();
 
   private:
     QWidget* Widget(const Control& c) { return program_->window.WidgetFor(c); }
@@ -590,6 +591,43 @@ void TestTeacherKeysX11::saveDuringTheRideWaitsForItsEnd() {
     QVERIFY(
         !Difference(times == 1 ? saved : ScaledDown(saved, times), GrabShown(program_->window), 48)
              .isEmpty());
+}
+
+void TestTeacherKeysX11::saveWhileTheOneSecondRideWaitsAsksAtOnce() {
+    WindowModel& form = program_->form;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("step.png"));
+    bool keyPressed = false;
+    bool asked = false;
+    QString timeAsked;
+    program_->teacherKeys.AskFilesWith(
+        [&](QWidget&, const QString&, std::function<void(const QString&)> chosen) {
+            asked = true;
+            // Still waiting for "次" at its third second.
+            timeAsked = form.nextButton.Visible() ? form.timeDisplay.Caption() : QString();
+            chosen(path);
+        });
+    QTimer presser;
+    connect(&presser, &QTimer::timeout, this, [&] {
+        if (!form.nextButton.Visible() || !form.nextButton.Enabled()) {
+            return;
+        }
+        if (form.timeDisplay.Caption() == QStringLiteral(" 3 ") && !asked) {
+            if (!keyPressed) {
+                keyPressed = true;
+                keys_->Press({"Control_L"}, "s");
+            }
+            return;
+        }
+        QTest::mouseClick(Widget(form.nextButton), Qt::LeftButton);
+    });
+    presser.start(30);
+    QTest::mouseClick(Widget(form.stepButton), Qt::LeftButton);  // returns when the ride ends
+    presser.stop();
+    QVERIFY(asked);
+    QCOMPARE(timeAsked, QStringLiteral(" 3 "));
+    QCOMPARE(form.timeDisplay.Caption(), QStringLiteral(" 20 "));
+    QCOMPARE(QImage(path).size(), QSize(851, 364));
 }
 
 QTEST_MAIN(TestTeacherKeysX11)
