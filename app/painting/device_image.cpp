@@ -63,7 +63,7 @@ bool CopiesDirectly(const QImage& pixels) {
            pixels.format() == QImage::Format_ARGB32_Premultiplied;
 }
 
-std::optional<DeviceImage> DeviceImage::Under(QPainter& painter) {
+std::optional<DeviceImage> DeviceImage::FindUnder(QPainter& painter) {
     QPaintEngine* engine = painter.paintEngine();
     if (engine == nullptr || engine->type() != QPaintEngine::Raster || painter.hasClipping() ||
         painter.opacity() != 1 ||
