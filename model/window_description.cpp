@@ -114,7 +114,12 @@ Design Image(const char* name) {
     return Design(name, ControlKind::Image, "");
 }
 
-std::vector<ControlDesign> MakeControls() {
+// One of the six quantity boxes, a control array of one colour and face.
+Design QuantityBox(std::int16_t index, const char* caption) {
+    return CheckBox(kQuantityBoxesName, caption).Index(index).Colour(kPaleYellow).Font(kSmall);
+}
+
+std::vector<ControlDesign> WindowedControls() {
     return {
         Button(kNextButtonName, "次").At(1800, 1560, 855, 615).Tab(15).Colour(kYellow).Font(kLarge),
         Button(kStepButtonName, "１秒毎スタート")
@@ -137,42 +142,12 @@ std::vector<ControlDesign> MakeControls() {
             .Tab(8)
             .Colour(kPaleRed)
             .Font(kLarge),
-        CheckBox(kQuantityBoxesName, "-L")
-            .Index(5)
-            .At(1440, 5040, 480, 375)
-            .Tab(7)
-            .Colour(kPaleYellow)
-            .Font(kSmall),
-        CheckBox(kQuantityBoxesName, "L")
-            .Index(4)
-            .At(1440, 4560, 495, 375)
-            .Tab(6)
-            .Colour(kPaleYellow)
-            .Font(kSmall),
-        CheckBox(kQuantityBoxesName, "-H")
-            .Index(3)
-            .At(840, 5040, 615, 375)
-            .Tab(5)
-            .Colour(kPaleYellow)
-            .Font(kSmall),
-        CheckBox(kQuantityBoxesName, "H")
-            .Index(2)
-            .At(840, 4560, 615, 375)
-            .Tab(4)
-            .Colour(kPaleYellow)
-            .Font(kSmall),
-        CheckBox(kQuantityBoxesName, "-W")
-            .Index(1)
-            .At(240, 5040, 615, 375)
-            .Tab(3)
-            .Colour(kPaleYellow)
-            .Font(kSmall),
-        CheckBox(kQuantityBoxesName, "W")
-            .Index(0)
-            .At(240, 4560, 615, 375)
-            .Tab(2)
-            .Colour(kPaleYellow)
-            .Font(kSmall),
+        QuantityBox(5, "-L").At(1440, 5040, 480, 375).Tab(7),
+        QuantityBox(4, "L").At(1440, 4560, 495, 375).Tab(6),
+        QuantityBox(3, "-H").At(840, 5040, 615, 375).Tab(5),
+        QuantityBox(2, "H").At(840, 4560, 615, 375).Tab(4),
+        QuantityBox(1, "-W").At(240, 5040, 615, 375).Tab(3),
+        QuantityBox(0, "W").At(240, 4560, 615, 375).Tab(2),
         Button(kEndButtonName, "終了")
             .At(240, 1560, 855, 615)
             .Tab(1)
@@ -183,6 +158,12 @@ std::vector<ControlDesign> MakeControls() {
             .Tab(0)
             .Colour(kLightOrange)
             .Font(kLarge),
+    };
+}
+
+// What is drawn on the window itself, behind every windowed control.
+std::vector<ControlDesign> DrawnControls() {
+    return {
         Label(kSecondsLabelName, "秒")
             .At(6240, 840, 255, 240)
             .Tab(13)
@@ -207,6 +188,14 @@ std::vector<ControlDesign> MakeControls() {
         Line(kRiddenLineName).From(2040, 4800).To(2880, 4800).Colour(kMagenta),
         Image(kFigureName).At(4680, 2650, 570, 960),
     };
+}
+
+// Front to back, as the window was designed.
+std::vector<ControlDesign> MakeControls() {
+    std::vector<ControlDesign> controls = WindowedControls();
+    const std::vector<ControlDesign> drawn = DrawnControls();
+    controls.insert(controls.end(), drawn.begin(), drawn.end());
+    return controls;
 }
 
 }  // namespace
