@@ -1,5 +1,6 @@
 #include "gate_probe.h"
 #include "lesson_program.h"
+#include "shown_program_x11.h"
 #include "x_fixture.h"
 #include "x_session.h"
 
@@ -11,12 +12,10 @@
 // Real presses through the X server, made while nothing is dispatched: one made while
 // its control is disabled must do nothing once the control is enabled again; one made
 // after must count, however soon.
-class TestInputGateX11 : public QObject {
+class TestInputGateX11 : public ShownProgramX11 {
     Q_OBJECT
   private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() override;
     void strayPress_data();
     void strayPress();
 
@@ -24,25 +23,16 @@ class TestInputGateX11 : public QObject {
     // Made and handled by the server before this returns, so it is older than anything
     // the program does next.
     void PressOn(QWidget& control, Press press);
-    std::unique_ptr<LessonProgram> program_;
     std::unique_ptr<XSession> x_;
 };
 
 void TestInputGateX11::initTestCase() {
-    const QString failure = PrepareOnX();
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    ShownProgramX11::initTestCase();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     x_ = std::make_unique<XSession>();
     QVERIFY(x_->Connected());
-}
-
-void TestInputGateX11::init() {
-    program_ = std::make_unique<LessonProgram>();
-    const QString failure = ShowOnScreen(*program_);
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-}
-
-void TestInputGateX11::cleanup() {
-    program_.reset();
 }
 
 void TestInputGateX11::PressOn(QWidget& control, Press press) {

@@ -1,5 +1,6 @@
 #include "lesson_program.h"
 #include "pictures.h"
+#include "shown_program_x11.h"
 #include "x_fixture.h"
 
 #include <QApplication>
@@ -13,12 +14,9 @@
 
 #include <memory>
 
-class TestWindowX11 : public QObject {
+class TestWindowX11 : public ShownProgramX11 {
     Q_OBJECT
   private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void shownAsDesigned();
     void restColours_data();
     void restColours();
@@ -32,24 +30,7 @@ class TestWindowX11 : public QObject {
 
   private:
     QWidget* Widget(const Control& c) { return program_->window.WidgetFor(c); }
-    std::unique_ptr<LessonProgram> program_;
 };
-
-void TestWindowX11::initTestCase() {
-    const QString failure = PrepareOnX();
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-}
-
-// Each test function meets the program as it starts, whatever the one before did.
-void TestWindowX11::init() {
-    program_ = std::make_unique<LessonProgram>();
-    const QString failure = ShowOnScreen(*program_);
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-}
-
-void TestWindowX11::cleanup() {
-    program_.reset();
-}
 
 void TestWindowX11::shownAsDesigned() {
     LessonWindow& w = program_->window;
