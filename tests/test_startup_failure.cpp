@@ -71,8 +71,14 @@ void TestStartupFailure::noDisplay() {
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);  // no abort, no core dump
     QVERIFY(program.exitCode() != 0);
     const QString said = QString::fromLocal8Bit(program.readAllStandardError()).trimmed();
+    QCOMPARE(said.count('\n'), 0);
+#ifdef ESCALATOR_DISPLAY_CHECK
     QCOMPARE(said, QStringLiteral("escalator: no display to show the lesson window on: neither "
                                   "DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set"));
+#else
+    // No display check of the program's own: Qt's failure speaks, naming the display.
+    QVERIFY2(said.contains(QLatin1String("DISPLAY")), qPrintable(said));
+#endif
     QVERIFY(program.readAllStandardOutput().isEmpty());
 }
 
