@@ -58,10 +58,15 @@ QSizeF LessonZoom::WindowSystemSizeAtOne() const {
     return QSizeF(lessonSize_) * (WindowSystemRatio(Screen()) / zoom_);
 }
 
-QSize LessonZoom::Room(bool wholeScreen) const {
-    if (wholeScreen) {
-        return WindowSystemGeometry(Screen()).size();
-    }
+QSize LessonZoom::Room() const {
+    return fullScreen_ ? WholeScreenRoom() : WindowedRoom();
+}
+
+QSize LessonZoom::WholeScreenRoom() const {
+    return WindowSystemGeometry(Screen()).size();
+}
+
+QSize LessonZoom::WindowedRoom() const {
     // The frame the window system puts round the window takes room too, once it is known.
     QSize room = WindowSystemAvailableGeometry(Screen()).size();
     if (const QWindow* handle = window_.windowHandle()) {
@@ -78,7 +83,7 @@ void LessonZoom::Start(QScreen* screen, double zoom, bool fullScreen) {
     // The design place, on the chosen screen.
     const QPoint design =
         window_.geometry().topLeft() - QGuiApplication::primaryScreen()->geometry().topLeft();
-    Apply(FittingZoom(zoom, WindowSystemSizeAtOne(), Room(false)));
+    Apply(FittingZoom(zoom, WindowSystemSizeAtOne(), WindowedRoom()));
     window_.setGeometry(QRect(Screen().geometry().topLeft() + design, lessonSize_));
     KeepOnScreen(WindowSystemCorner());
     windowedZoom_ = zoom_;
@@ -162,7 +167,7 @@ void LessonZoom::CoverScreen() {
 void LessonZoom::ZoomTo(double wanted) {
     // The window grows from its corner where it is on the screen now.
     const QPoint corner = WindowSystemCorner();
-    Apply(FittingZoom(wanted, WindowSystemSizeAtOne(), Room(fullScreen_)));
+    Apply(FittingZoom(wanted, WindowSystemSizeAtOne(), Room()));
     if (fullScreen_) {
         CoverScreen();
     } else {
@@ -173,7 +178,7 @@ void LessonZoom::ZoomTo(double wanted) {
 void LessonZoom::ZoomIn() {
     if (const std::optional<double> above = ZoomStepAbove(zoom_)) {
         // Past what fits only as far as what fits.
-        const double fitted = FittingZoom(*above, WindowSystemSizeAtOne(), Room(fullScreen_));
+        const double fitted = FittingZoom(*above, WindowSystemSizeAtOne(), Room());
         if (fitted > zoom_) {
             ZoomTo(fitted);
         }
@@ -195,7 +200,7 @@ void LessonZoom::ToggleFullScreen() {
         windowedZoom_ = zoom_;
         windowedCorner_ = WindowSystemCorner();
         fullScreen_ = true;
-        Apply(FittingZoom(kLargestZoom, WindowSystemSizeAtOne(), Room(true)));
+        Apply(FittingZoom(kLargestZoom, WindowSystemSizeAtOne(), WholeScreenRoom()));
         CoverScreen();
         if (window_.isVisible()) {
             window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
@@ -204,7 +209,7 @@ void LessonZoom::ToggleFullScreen() {
     }
     fullScreen_ = false;
     window_.setWindowState(window_.windowState() & ~Qt::WindowFullScreen);
-    Apply(FittingZoom(windowedZoom_, WindowSystemSizeAtOne(), Room(false)));
+    Apply(FittingZoom(windowedZoom_, WindowSystemSizeAtOne(), WindowedRoom()));
     window_.setFixedSize(lessonSize_);
     KeepOnScreen(windowedCorner_);
 }

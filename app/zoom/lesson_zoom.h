@@ -47,7 +47,11 @@ class LessonZoom final : public QObject {
   private:
     QScreen& Screen() const;
     QSizeF WindowSystemSizeAtOne() const;
-    QSize Room(bool wholeScreen) const;
+    // The room the window may take: the whole screen in full screen, else the screen's
+    // free area less the window's frame.
+    QSize Room() const;
+    QSize WholeScreenRoom() const;
+    QSize WindowedRoom() const;
     void Apply(double zoom);
     void ScreenChanged(QScreen* screen);
     void CoverScreen();
