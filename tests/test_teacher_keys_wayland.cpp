@@ -89,7 +89,8 @@ void TestTeacherKeysWayland::copyPutsTheWindowOnTheClipboard() {
     QCOMPARE(painted.size(), QSize(1064, 455));
     QSignalSpy copied(QApplication::clipboard(), &QClipboard::dataChanged);
     QTest::keyClick(Window(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_COMPARE(copied.count(), 1);
+    // Once as it is set, and again when the compositor offers it back.
+    QTRY_VERIFY(!copied.isEmpty());
     const QImage pasted = ClipboardFromOutside();
     QVERIFY2(!pasted.isNull(), "no other client could read the picture on the clipboard");
     QCOMPARE(pasted.size(), painted.size());
