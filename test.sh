@@ -29,7 +29,7 @@ trap stop_servers EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 escalator_xvfb_start
-escalator_weston_start
+escalator_weston_start "$PWD/build/tests/weston_test_seat.so"
 
 # ---- Extra checks -------------------------------------------------------------------
 # Further builds and their test runs go here (for example a sanitizer build in a

@@ -44,6 +44,7 @@ ESCALATOR_TEST_PACKAGES=(
     libbenchmark-dev
     libx11-dev
     libxtst-dev
+    libweston-10-dev
     libjpeg-dev
     desktop-file-utils
     appstream

@@ -14,7 +14,7 @@
 // The lesson as a native Wayland client under a real compositor (weston, headless): its
 // window, what the compositor shows of it, the keyboard, both rides and both ways out.
 // Presses go through Qt's window system interface to the window, as the compositor's
-// would; weston's headless screen has no seat to make them with. Each test starts the
+// would; weston's headless screen has no input devices to make them with. Each test starts the
 // program afresh.
 class TestWindowWayland : public QObject {
     Q_OBJECT
