@@ -55,6 +55,7 @@ LessonWindow::LessonWindow(WindowModel& form, QtEventPump& pump)
         if (planner_.HasWrites()) {
             HandOverRepaint();
         }
+        widgetsWritten_ = QRegion();
     };
     handOver_.setSingleShot(true);
     handOver_.setInterval(0);
@@ -80,7 +81,15 @@ void LessonWindow::ControlChanged(const Control& control, Property property) {
         return;
     }
     if (window_description::IsWindowed(control.Kind())) {
+        // Where the widget was and is: see HandOverRepaint.
+        QWidget* widget = WidgetFor(control);
+        if (widget->isVisible()) {
+            widgetsWritten_ += widget->geometry();
+        }
         widgets_->Show(control, property);
+        if (widget->isVisible()) {
+            widgetsWritten_ += widget->geometry();
+        }
         return;
     }
     // A graphical control: its repaint is worked out once the frame has written all of
@@ -101,8 +110,17 @@ void LessonWindow::HandOverRepaint() {
     // Asked for after the number boxes a frame moved or rewrote have asked for theirs, the
     // repaint comes in one pass of Qt's. Asked for first, Qt paints the window with the
     // boxes on it, then the boxes with the window under them once more.
+    // Qt paints the window's own region in a pass of its own when it meets nothing the
+    // widgets moved or rewrote ask for (the window is opaque), and then those; taking in
+    // where they were and are, the window and they come in one pass. Those pixels are
+    // painted either way.
     handOver_.stop();
-    update(planner_.Plan());
+    QRegion region = planner_.Plan();
+    if (!region.isEmpty()) {
+        region += widgetsWritten_;
+    }
+    widgetsWritten_ = QRegion();
+    update(region);
 }
 
 void LessonWindow::RecordFootprints() {

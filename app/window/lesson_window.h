@@ -75,6 +75,7 @@ class LessonWindow final : public QWidget, private ControlObserver, private Draw
     mutable std::map<const Control*, LaidOutCaption> captions_;
     mutable std::map<const Control*, LineLayer> lines_;
     RepaintPlanner planner_;
+    QRegion widgetsWritten_;   // the places of the widgets written since the last hand-over
     double paintedRatio_ = 1;  // the planner's places are on this device pixel ratio's grid
     QTimer handOver_;          // hands over what was written outside a ride
     std::function<void()> closed_;
