@@ -219,7 +219,8 @@ void LessonWindow::PaintControl(QPainter& painter, const QRegion& region, const 
                 painter.fillRect(area.adjusted(edge, edge, -edge, -edge), Colour(control));
             }
             const LaidOutCaption& caption = LaidOut(control);
-            painter.setPen(palette().color(QPalette::WindowText));
+            const QColor ink = palette().color(QPalette::WindowText);
+            painter.setPen(ink);
             const QRectF inside =
                 design.label == LabelStyle::OpaqueBordered ? area.adjusted(1, 1, -1, -1) : area;
             QPointF origin = inside.topLeft();
@@ -227,7 +228,12 @@ void LessonWindow::PaintControl(QPainter& painter, const QRegion& region, const 
                 // Measured with its trailing space, which right alignment would drop.
                 origin.rx() = inside.right() - caption.width;
             }
-            caption.text->draw(&painter, origin);
+            // Large text (the time display from two and a half device pixels a pixel on)
+            // from glyphs filled once.
+            if (!GlyphPictures::Outlined(caption.text->font(), devicePixelRatioF()) ||
+                !glyphs_.Draw(painter, *caption.text, origin, ink)) {
+                caption.text->draw(&painter, origin);
+            }
             break;
         }
         default:
