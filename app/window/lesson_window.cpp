@@ -127,6 +127,9 @@ void LessonWindow::RecordFootprints() {
     paintedRatio_ = devicePixelRatioF();
     background_ = DevicePicture(BackgroundAt(paintedRatio_));
     figure_ = DevicePicture(FigureAt(paintedRatio_));
+    // What was drawn for another ratio is not shown again until a zoom returns there.
+    KeepPicturesOnlyAt(paintedRatio_);
+    glyphs_.Clear();
     planner_.RecordAll(form_.Controls());
 }
 
