@@ -127,8 +127,6 @@ void LessonWindow::RecordFootprints() {
     paintedRatio_ = devicePixelRatioF();
     background_ = DevicePicture(BackgroundAt(paintedRatio_));
     figure_ = DevicePicture(FigureAt(paintedRatio_));
-    // What was drawn for another ratio is not shown again until a zoom returns there.
-    KeepPicturesOnlyAt(paintedRatio_);
     glyphs_.Clear();
     planner_.RecordAll(form_.Controls());
 }
@@ -171,6 +169,10 @@ void LessonWindow::paintEvent(QPaintEvent* event) {
     if (devicePixelRatioF() != paintedRatio_) {
         // On a screen of another pixel ratio every place moves onto that screen's grid.
         RecordFootprints();
+        // What was drawn for the ratio painted before is not shown until a zoom returns
+        // there. Only once painted: the pictures for the ratio a lesson starts at may be
+        // drawn before the window first paints.
+        KeepPicturesOnlyAt(paintedRatio_);
         if (event->region() != QRegion(rect())) {
             update();
         }
