@@ -39,7 +39,7 @@ if [[ $targets != *bench_escalator* ]]; then
 fi
 cmake --build "$BUILD" -j"$(nproc)" --target bench_escalator minimal_window \
     lesson_startup_probe minimal_startup_probe ride_probe minimal_ride_probe \
-    zoom_memory_probe >/dev/null
+    zoom_memory_probe screen_first_frame escalator >/dev/null
 
 # shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
@@ -91,6 +91,25 @@ startup_run() {
     fi
     t1=$(value first_frame_us "$out")
     echo "$((t1 - t0)) $(value peak_rss_kb "$out")" >>"$file"
+}
+
+# Starts the real program (escalator --scale $1) or the minimal window at scale $1, watched
+# from the X server, and appends "microseconds-to-first-frame peak-kB" to $3. Each start
+# of the program gets settings of its own, so no kept view carries over.
+screen_startup_run() {
+    local scale=$1 which=$2 file=$3 out=$WORK/out
+    rm -rf "$WORK/settings" && mkdir "$WORK/settings"
+    if [[ $which == escalator ]]; then
+        set -- "$BUILD/escalator" --scale "$scale"
+    else
+        set -- env QT_SCALE_FACTOR="$scale" "$BIN/minimal_window"
+    fi
+    if ! XDG_CONFIG_HOME=$WORK/settings timeout 60 "$BIN/screen_first_frame" "$@" >"$out" 2>"$WORK/err"; then
+        say "$which at x$scale failed to start:"
+        cat "$WORK/err" >&2
+        exit 2
+    fi
+    echo "$(($(value first_frame_us "$out") - $(value started_us "$out"))) $(value peak_rss_kb "$out")" >>"$file"
 }
 
 # Runs a ride probe at scale $2; appends "wall-us cpu-us" to $3.
@@ -149,6 +168,23 @@ for scale in $SCALES; do
         if [[ $scale == 1 ]]; then
             # For reference: the same floor with Qt's own way of handing pictures over.
             ride_run minimal_ride_probe 1 "$WORK/floor_shm_1"
+        fi
+    done
+done
+
+# The real program's start, as a user starts it, against the minimal window, in turn.
+for scale in 1 3; do
+    say "x$scale: escalator --scale $scale and the minimal window, $RUNS starts each, in turn"
+    : >"$WORK/real_$scale" && : >"$WORK/real_minimal_$scale"
+    screen_startup_run "$scale" escalator /dev/null
+    screen_startup_run "$scale" minimal /dev/null
+    for ((i = 0; i < RUNS; i++)); do
+        if ((i % 2 == 0)); then
+            screen_startup_run "$scale" escalator "$WORK/real_$scale"
+            screen_startup_run "$scale" minimal "$WORK/real_minimal_$scale"
+        else
+            screen_startup_run "$scale" minimal "$WORK/real_minimal_$scale"
+            screen_startup_run "$scale" escalator "$WORK/real_$scale"
         fi
     done
 done
@@ -387,6 +423,15 @@ for scale in $SCALES; do
         row "start-up to the first painted frame ÷ minimal window, ×$scale" "$(ms "$lesson_us") vs $(ms "$minimal_us")" "" "$(fmt "$start")" "(reported)"
         row "peak resident memory ÷ minimal window, ×$scale" "$(mb "$lesson_kb") vs $(mb "$minimal_kb")" "" "$(fmt "$memory")" "(reported)"
     fi
+done
+for scale in 1 3; do
+    real_us=$(col "$WORK/real_$scale" 1)
+    real_minimal_us=$(col "$WORK/real_minimal_$scale" 1)
+    real_kb=$(col "$WORK/real_$scale" 2)
+    real_minimal_kb=$(col "$WORK/real_minimal_$scale" 2)
+    start=$(div "$real_us" "$real_minimal_us")
+    row "start-up of escalator --scale $scale to its first frame on the screen ÷ minimal window at ×$scale (watched from the X server)" "$(ms "$real_us") vs $(ms "$real_minimal_us")" "≤ 1.15" "$(fmt "$start")" "$(verdict "$start" 1.15 le)"
+    row "peak resident memory of escalator --scale $scale ÷ minimal window at ×$scale" "$(mb "$real_kb") vs $(mb "$real_minimal_kb")" "" "$(fmt "$(div "$real_kb" "$real_minimal_kb")")" "(reported)"
 done
 row "one frame with its repaint, median, slowest selection ($frame_label), ×1" "$(awk -v v="$frame_us" 'BEGIN { printf "%.0f µs", v }')" "< 1 ms" "$(fmt "$(div "$frame_us" 1000)")" "$(verdict "$(div "$frame_us" 1000)" 1 lt)"
 row "the same frame after a ride's 10 ms rest, L -L numbers, ×1 (caches cold, as in a ride)" "${rested_us:-?} µs" "" "" "(for reference)"
