@@ -3,7 +3,6 @@
 #include "image_transfer.h"
 #include "kept_view.h"
 #include "lesson_program.h"
-#include "pictures_at.h"
 #include "signal_end.h"
 #include "start_ratio.h"
 #include "startup_checks.h"
@@ -35,6 +34,10 @@ int main(int argc, char* argv[]) {
     // The installed desktop entry (packaging/), so a desktop shows its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.escalator"));
     PrepareApplication();
+    if (!JapaneseFaceInstalled()) {
+        return 2;
+    }
+    LessonProgram program;
     // The zoom, full screen and screen the teacher last left, unless the command line
     // asks otherwise; a kept screen that is gone gives the primary one.
     const ViewAtStart view = ChooseViewAtStart(request.zoom, request.fullScreen, ReadKeptView());
@@ -44,17 +47,6 @@ int main(int argc, char* argv[]) {
             screen = candidate;
         }
     }
-    // The pictures of a zoomed start are drawn while the face is checked and the window
-    // made, not after.
-    if (!view.fullScreen && view.zoom != 1.0) {
-        const QScreen* shown = screen != nullptr ? screen : QGuiApplication::primaryScreen();
-        PreparePicturesAt(shown->devicePixelRatio() * view.zoom);
-    }
-    if (!JapaneseFaceInstalled()) {
-        FinishPictures();  // they draw with the application's fonts
-        return 2;
-    }
-    LessonProgram program;
     program.zoom.Start(screen, view.zoom, view.fullScreen);
     program.keep = [&program] {
         WriteKeptView({program.zoom.Zoom(), program.zoom.FullScreen(), program.zoom.ScreenName()});
