@@ -8,7 +8,8 @@
 // at 1 instead of a small picture stretched. Either way the image carries the ratio, and
 // its size in pixels (deviceIndependentSize()) is that of the picture at 1.
 //
-// Drawing at a high ratio takes tens of milliseconds: each ratio is drawn once and kept.
+// Drawing at a high ratio takes tens of milliseconds: each ratio is drawn once and kept
+// until KeepPicturesOnlyAt lets it go.
 // Safe to call from any thread once a QGuiApplication exists (the texts need its fonts).
 QImage BackgroundAt(double ratio);
 QImage FigureAt(double ratio);
@@ -16,6 +17,11 @@ QImage FigureAt(double ratio);
 // Starts drawing both pictures for `ratio` on a thread of their own, so that a later call
 // above finds them ready (or waits only for the rest).
 void PreparePicturesAt(double ratio);
+
+// Lets go of the pictures of every ratio but `ratio` and 1 (the JPEGs, read in a moment),
+// except drawings still being made: at three times the size the two take some 20 MB, and
+// a lesson zoomed there and back need not keep them.
+void KeepPicturesOnlyAt(double ratio);
 
 // Waits for every drawing started: before the application object goes, since drawing
 // needs its fonts.

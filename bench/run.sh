@@ -38,7 +38,8 @@ if [[ $targets != *bench_escalator* ]]; then
     exit 2
 fi
 cmake --build "$BUILD" -j"$(nproc)" --target bench_escalator minimal_window \
-    lesson_startup_probe minimal_startup_probe ride_probe minimal_ride_probe >/dev/null
+    lesson_startup_probe minimal_startup_probe ride_probe minimal_ride_probe \
+    zoom_memory_probe screen_first_frame escalator >/dev/null
 
 # shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
@@ -52,8 +53,10 @@ stop_busy() {
     done
     BUSY_PIDS=()
 }
+QUOTA_GROUP=
 cleanup() {
     stop_busy
+    if declare -F quota_remove >/dev/null; then quota_remove; fi
     escalator_xvfb_stop
     rm -rf "$WORK"
 }
@@ -90,6 +93,25 @@ startup_run() {
     echo "$((t1 - t0)) $(value peak_rss_kb "$out")" >>"$file"
 }
 
+# Starts the real program (escalator --scale $1) or the minimal window at scale $1, watched
+# from the X server, and appends "microseconds-to-first-frame peak-kB" to $3. Each start
+# of the program gets settings of its own, so no kept view carries over.
+screen_startup_run() {
+    local scale=$1 which=$2 file=$3 out=$WORK/out
+    rm -rf "$WORK/settings" && mkdir "$WORK/settings"
+    if [[ $which == escalator ]]; then
+        set -- "$BUILD/escalator" --scale "$scale"
+    else
+        set -- env QT_SCALE_FACTOR="$scale" "$BIN/minimal_window"
+    fi
+    if ! XDG_CONFIG_HOME=$WORK/settings timeout 60 "$BIN/screen_first_frame" "$@" >"$out" 2>"$WORK/err"; then
+        say "$which at x$scale failed to start:"
+        cat "$WORK/err" >&2
+        exit 2
+    fi
+    echo "$(($(value first_frame_us "$out") - $(value started_us "$out"))) $(value peak_rss_kb "$out")" >>"$file"
+}
+
 # Runs a ride probe at scale $2; appends "wall-us cpu-us" to $3.
 ride_run() {
     local probe=$1 scale=$2 file=$3
@@ -99,7 +121,7 @@ ride_run() {
         cat "$WORK/out" "$WORK/err" >&2
         exit 2
     fi
-    echo "$(value ride_wall_us "$WORK/out") $(value ride_cpu_us "$WORK/out")" >>"$file"
+    echo "$(value ride_wall_us "$WORK/out") $(value ride_cpu_us "$WORK/out") $(value window_paints "$WORK/out")" >>"$file"
 }
 
 SCALES=${SCALES:-1 2 3}
@@ -149,6 +171,96 @@ for scale in $SCALES; do
         fi
     done
 done
+
+# The real program's start, as a user starts it, against the minimal window, in turn.
+for scale in 1 3; do
+    say "x$scale: escalator --scale $scale and the minimal window, $RUNS starts each, in turn"
+    : >"$WORK/real_$scale" && : >"$WORK/real_minimal_$scale"
+    screen_startup_run "$scale" escalator /dev/null
+    screen_startup_run "$scale" minimal /dev/null
+    for ((i = 0; i < RUNS; i++)); do
+        if ((i % 2 == 0)); then
+            screen_startup_run "$scale" escalator "$WORK/real_$scale"
+            screen_startup_run "$scale" minimal "$WORK/real_minimal_$scale"
+        else
+            screen_startup_run "$scale" minimal "$WORK/real_minimal_$scale"
+            screen_startup_run "$scale" escalator "$WORK/real_$scale"
+        fi
+    done
+done
+
+# Memory back at x1 after 20 zoom steps (x1 to x3 and back, twice) against a fresh x1 start,
+# in turn.
+say "$RUNS fresh starts and $RUNS starts with 20 zoom steps, in turn: resident memory back at x1"
+: >"$WORK/zoom_rss_0" && : >"$WORK/zoom_rss_20"
+for ((i = 0; i < RUNS; i++)); do
+    for changes in 0 20; do
+        if ! timeout 60 "$BIN/zoom_memory_probe" --changes "$changes" >"$WORK/out" 2>"$WORK/err"; then
+            say "zoom_memory_probe --changes $changes failed:"
+            cat "$WORK/err" >&2
+            exit 2
+        fi
+        value rss_kb "$WORK/out" >>"$WORK/zoom_rss_$changes"
+    done
+done
+
+# A slow school computer: the ride and the X server together under a CPU quota of an eighth
+# of one processor (1 ms in every 8 ms), in a control group made here and removed at the
+# end, in cgroup v2 where its cpu controller is on, else in v1's cpu hierarchy. Where
+# neither can be written (no root, a container) the rows say so and nothing is measured.
+quota_make() {
+    local base
+    for base in /sys/fs/cgroup /sys/fs/cgroup/unified; do
+        if [[ -w $base && -f $base/cgroup.controllers ]] && grep -qw cpu "$base/cgroup.controllers" &&
+            grep -qw cpu "$base/cgroup.subtree_control" 2>/dev/null; then
+            QUOTA_GROUP=$base/escalator-bench-$$
+            mkdir "$QUOTA_GROUP" 2>/dev/null && echo "1000 8000" >"$QUOTA_GROUP/cpu.max" 2>/dev/null && return 0
+            rmdir "$QUOTA_GROUP" 2>/dev/null || true
+        fi
+    done
+    base=/sys/fs/cgroup/cpu
+    if [[ -w $base && -f $base/cpu.cfs_quota_us ]]; then
+        QUOTA_GROUP=$base/escalator-bench-$$
+        if mkdir "$QUOTA_GROUP" 2>/dev/null && echo 8000 >"$QUOTA_GROUP/cpu.cfs_period_us" &&
+            echo 1000 >"$QUOTA_GROUP/cpu.cfs_quota_us"; then
+            return 0
+        fi
+        rmdir "$QUOTA_GROUP" 2>/dev/null || true
+    fi
+    QUOTA_GROUP=
+    return 1
+}
+quota_remove() {
+    [[ -n $QUOTA_GROUP && -d $QUOTA_GROUP ]] || return 0
+    local pid
+    # Whatever is left in it (the X server) goes back where this script runs.
+    while read -r pid; do
+        echo "$pid" >"$(dirname "$QUOTA_GROUP")/cgroup.procs" 2>/dev/null || true
+    done <"$QUOTA_GROUP/cgroup.procs"
+    rmdir "$QUOTA_GROUP" 2>/dev/null || say "could not remove $QUOTA_GROUP"
+    QUOTA_GROUP=
+}
+QUOTA_SCALES="1 3"
+for scale in $QUOTA_SCALES; do : >"$WORK/ride_quota_$scale"; done
+if quota_make; then
+    say "$RIDE_RUNS rides with L, -L and numbers at x1 and x3 under an eighth-core quota ($QUOTA_GROUP)"
+    echo "$ESCALATOR_XVFB_PID" >"$QUOTA_GROUP/cgroup.procs"
+    for ((i = 0; i < RIDE_RUNS; i++)); do
+        for scale in $QUOTA_SCALES; do
+            # shellcheck disable=SC2016 # expanded by the inner shell
+            if ! QT_SCALE_FACTOR=$scale timeout 120 sh -c 'echo $$ >"$1/cgroup.procs" && shift && exec "$@"' \
+                sh "$QUOTA_GROUP" "$BIN/ride_probe" L -L numbers >"$WORK/out" 2>"$WORK/err"; then
+                say "ride_probe under the quota at x$scale failed:"
+                cat "$WORK/out" "$WORK/err" >&2
+                exit 2
+            fi
+            echo "$(value ride_wall_us "$WORK/out") $(value ride_cpu_us "$WORK/out")" >>"$WORK/ride_quota_$scale"
+        done
+    done
+    quota_remove
+else
+    say "no control group could be made here (cgroups not writable): the quota rides are left out"
+fi
 
 # A zoom step (Ctrl+plus) in the middle of the ride: the ride keeps its pace.
 say "$RIDE_RUNS rides with L, -L and numbers at x1, zoomed a step 2.5 s in"
@@ -273,6 +385,25 @@ for scale in $SCALES; do
     fi
     row "rides at ×$scale, wall ÷ 5.78 s, slowest selection ($worst_name)" "$(ms "$worst_ms")" "≤ 1.01" "$(fmt "$worst_wall")" "$(verdict "$worst_wall" 1.01 le)"
 done
+# Paint events a frame: the continuous ride has 578 frames.
+paints_worst=$(cat "$WORK"/ride_*_[0-9] | awk '{ if ($3 / 578 > w) w = $3 / 578 } END { printf "%.3f", w }')
+row "paint events of the window ÷ frames, every selection and scale, most of any ride" "" "≤ 1.00" "$paints_worst" "$(verdict "$paints_worst" 1.0 le)"
+ll1=$(ratio_median "$WORK/ride_ll_1" cpu 2>/dev/null || echo 0)
+if [[ -s $WORK/ride_ll_3 && -s $WORK/ride_ll_1 ]]; then
+    ll3=$(ratio_median "$WORK/ride_ll_3" cpu)
+    over1=$(div "$ll3" "$ll1")
+    row "ride L, -L and numbers, CPU ÷ wall at ×3 ÷ the same at ×1" "$(fmt "$ll3") vs $(fmt "$ll1")" "≤ 1.5" "$(fmt "$over1")" "$(verdict "$over1" 1.5 le)"
+fi
+for scale in $QUOTA_SCALES; do
+    if [[ -s $WORK/ride_quota_$scale ]]; then
+        quota_wall=$(ratio_median "$WORK/ride_quota_$scale" wall)
+        row "ride L, -L and numbers, ×$scale, under an eighth of a processor (X server too): wall ÷ 5.78 s" "$(ms "$(awk '{ print $1 }' "$WORK/ride_quota_$scale" | median)")" "≤ 1.01" "$(fmt "$quota_wall")" "$(verdict "$quota_wall" 1.01 le)"
+    else
+        row "ride L, -L and numbers, ×$scale, under an eighth of a processor (X server too): wall ÷ 5.78 s" "not measured: no writable control group" "≤ 1.01" "" "(not run)"
+    fi
+done
+zoom_rss=$(div "$(median <"$WORK/zoom_rss_20")" "$(median <"$WORK/zoom_rss_0")")
+row "resident memory at ×1 after 20 zoom steps ÷ a fresh ×1 start" "$(mb "$(median <"$WORK/zoom_rss_20")") vs $(mb "$(median <"$WORK/zoom_rss_0")")" "≤ 1.25" "$(fmt "$zoom_rss")" "$(verdict "$zoom_rss" 1.25 le)"
 zoom_wall=$(ratio_median "$WORK/ride_zoom" wall)
 row "ride L, -L and numbers from ×1, zoomed a step (Ctrl+plus) in its middle: wall ÷ 5.78 s" "$(ms "$(awk '{ print $1 }' "$WORK/ride_zoom" | median)")" "≤ 1.01" "$(fmt "$zoom_wall")" "$(verdict "$zoom_wall" 1.01 le)"
 busy_wall=$(ratio_median "$WORK/ride_busy" wall)
@@ -292,6 +423,15 @@ for scale in $SCALES; do
         row "start-up to the first painted frame ÷ minimal window, ×$scale" "$(ms "$lesson_us") vs $(ms "$minimal_us")" "" "$(fmt "$start")" "(reported)"
         row "peak resident memory ÷ minimal window, ×$scale" "$(mb "$lesson_kb") vs $(mb "$minimal_kb")" "" "$(fmt "$memory")" "(reported)"
     fi
+done
+for scale in 1 3; do
+    real_us=$(col "$WORK/real_$scale" 1)
+    real_minimal_us=$(col "$WORK/real_minimal_$scale" 1)
+    real_kb=$(col "$WORK/real_$scale" 2)
+    real_minimal_kb=$(col "$WORK/real_minimal_$scale" 2)
+    start=$(div "$real_us" "$real_minimal_us")
+    row "start-up of escalator --scale $scale to its first frame on the screen ÷ minimal window at ×$scale (watched from the X server)" "$(ms "$real_us") vs $(ms "$real_minimal_us")" "≤ 1.15" "$(fmt "$start")" "$(verdict "$start" 1.15 le)"
+    row "peak resident memory of escalator --scale $scale ÷ minimal window at ×$scale" "$(mb "$real_kb") vs $(mb "$real_minimal_kb")" "" "$(fmt "$(div "$real_kb" "$real_minimal_kb")")" "(reported)"
 done
 row "one frame with its repaint, median, slowest selection ($frame_label), ×1" "$(awk -v v="$frame_us" 'BEGIN { printf "%.0f µs", v }')" "< 1 ms" "$(fmt "$(div "$frame_us" 1000)")" "$(verdict "$(div "$frame_us" 1000)" 1 lt)"
 row "the same frame after a ride's 10 ms rest, L -L numbers, ×1 (caches cold, as in a ride)" "${rested_us:-?} µs" "" "" "(for reference)"

@@ -55,6 +55,7 @@ LessonWindow::LessonWindow(WindowModel& form, QtEventPump& pump)
         if (planner_.HasWrites()) {
             HandOverRepaint();
         }
+        widgetsWritten_ = QRegion();
     };
     handOver_.setSingleShot(true);
     handOver_.setInterval(0);
@@ -80,7 +81,15 @@ void LessonWindow::ControlChanged(const Control& control, Property property) {
         return;
     }
     if (window_description::IsWindowed(control.Kind())) {
+        // Where the widget was and is: see HandOverRepaint.
+        QWidget* widget = WidgetFor(control);
+        if (widget->isVisible()) {
+            widgetsWritten_ += widget->geometry();
+        }
         widgets_->Show(control, property);
+        if (widget->isVisible()) {
+            widgetsWritten_ += widget->geometry();
+        }
         return;
     }
     // A graphical control: its repaint is worked out once the frame has written all of
@@ -101,14 +110,24 @@ void LessonWindow::HandOverRepaint() {
     // Asked for after the number boxes a frame moved or rewrote have asked for theirs, the
     // repaint comes in one pass of Qt's. Asked for first, Qt paints the window with the
     // boxes on it, then the boxes with the window under them once more.
+    // Qt paints the window's own region in a pass of its own when it meets nothing the
+    // widgets moved or rewrote ask for (the window is opaque), and then those; taking in
+    // where they were and are, the window and they come in one pass. Those pixels are
+    // painted either way.
     handOver_.stop();
-    update(planner_.Plan());
+    QRegion region = planner_.Plan();
+    if (!region.isEmpty()) {
+        region += widgetsWritten_;
+    }
+    widgetsWritten_ = QRegion();
+    update(region);
 }
 
 void LessonWindow::RecordFootprints() {
     paintedRatio_ = devicePixelRatioF();
     background_ = DevicePicture(BackgroundAt(paintedRatio_));
     figure_ = DevicePicture(FigureAt(paintedRatio_));
+    glyphs_.Clear();
     planner_.RecordAll(form_.Controls());
 }
 
@@ -150,6 +169,10 @@ void LessonWindow::paintEvent(QPaintEvent* event) {
     if (devicePixelRatioF() != paintedRatio_) {
         // On a screen of another pixel ratio every place moves onto that screen's grid.
         RecordFootprints();
+        // What was drawn for the ratio painted before is not shown until a zoom returns
+        // there. Only once painted: the pictures for the ratio a lesson starts at may be
+        // drawn before the window first paints.
+        KeepPicturesOnlyAt(paintedRatio_);
         if (event->region() != QRegion(rect())) {
             update();
         }
@@ -201,7 +224,8 @@ void LessonWindow::PaintControl(QPainter& painter, const QRegion& region, const 
                 painter.fillRect(area.adjusted(edge, edge, -edge, -edge), Colour(control));
             }
             const LaidOutCaption& caption = LaidOut(control);
-            painter.setPen(palette().color(QPalette::WindowText));
+            const QColor ink = palette().color(QPalette::WindowText);
+            painter.setPen(ink);
             const QRectF inside =
                 design.label == LabelStyle::OpaqueBordered ? area.adjusted(1, 1, -1, -1) : area;
             QPointF origin = inside.topLeft();
@@ -209,7 +233,12 @@ void LessonWindow::PaintControl(QPainter& painter, const QRegion& region, const 
                 // Measured with its trailing space, which right alignment would drop.
                 origin.rx() = inside.right() - caption.width;
             }
-            caption.text->draw(&painter, origin);
+            // Large text (the time display from two and a half device pixels a pixel on)
+            // from glyphs filled once.
+            if (!GlyphPictures::Outlined(caption.text->font(), devicePixelRatioF()) ||
+                !glyphs_.Draw(painter, *caption.text, origin, ink)) {
+                caption.text->draw(&painter, origin);
+            }
             break;
         }
         default:

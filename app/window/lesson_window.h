@@ -2,6 +2,7 @@
 
 #include "control.h"
 #include "device_picture.h"
+#include "glyph_pictures.h"
 #include "line_layer.h"
 #include "repaint_planner.h"
 
@@ -74,7 +75,9 @@ class LessonWindow final : public QWidget, private ControlObserver, private Draw
     std::unique_ptr<ControlWidgets> widgets_;
     mutable std::map<const Control*, LaidOutCaption> captions_;
     mutable std::map<const Control*, LineLayer> lines_;
+    mutable GlyphPictures glyphs_;  // of the large texts, at the ratio last painted
     RepaintPlanner planner_;
+    QRegion widgetsWritten_;   // the places of the widgets written since the last hand-over
     double paintedRatio_ = 1;  // the planner's places are on this device pixel ratio's grid
     QTimer handOver_;          // hands over what was written outside a ride
     std::function<void()> closed_;
