@@ -4,7 +4,7 @@
 #      packages, the headless tests run in dh_auto_test;
 #   2. lintian on the .changes (source and binary): no error and no warning;
 #   3. the binary package depends on the exact Qt private interface it was built against
-#      (what libqt6core6 provides: qt6-base-abi on Qt 6.4, qt6-base-private-abi later);
+#      (what libqt6core6 provides: qt6-base-abi in Debian 12, qt6-base-private-abi in 13);
 #   4. as root: the package installed with apt and its autopkgtest (debian/tests) run by
 #      hand against it: the installed program shows its window on Xvfb and ends cleanly;
 #   5. a second build (nocheck) from a second clone at another path: the binary packages
@@ -68,7 +68,7 @@ cat "$logs/lintian.log"
 
 # ---- 3. The Qt private interface --------------------------------------------------------
 abi=$(dpkg-query -W -f='${Provides}\n' 'libqt6core6*' | tr ',' '\n' |
-    sed -n 's/^ *\(qt6-base-\(private-\)\?abi (= [^)]*)\).*/\1/p' | head -n 1)
+    grep -o 'qt6-base-[a-z-]*abi .*' | head -n 1)
 depends=$(dpkg-deb -f "$deb" Depends)
 if [[ -n $abi && ", $depends," == *", $abi,"* ]]; then
     report "Depends names $abi" passed 0
