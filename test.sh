@@ -50,6 +50,10 @@ sanitizer_checks() {
             -DESCALATOR_BENCH=OFF -DESCALATOR_WERROR=ON >/dev/null
     fi
     cmake --build build-asan -j"$(nproc)"
+    # Qt 6.8 (Debian 13) asks the desktop portal for its settings over D-Bus as it starts,
+    # and leaks the call's watcher when the process ends before an answer (no portal
+    # here answers): the sanitized runs leave the portal out, which no test needs.
+    export QT_NO_XDG_DESKTOP_PORTAL=1
     ASAN_OPTIONS=detect_leaks=1 \
         LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt" \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -62,6 +66,7 @@ sanitizer_checks() {
         LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt" \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-asan --output-on-failure -L wayland --repeat until-pass:2
+    unset QT_NO_XDG_DESKTOP_PORTAL
 }
 
 # The tests of build folder DIR that are programs of their own (not scripts or CMake
