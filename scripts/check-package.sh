@@ -36,9 +36,11 @@ tail_of() {
     [[ -n ${CHECK_PACKAGE_LOGS:-} ]] || tail -n 40 "$1" >&2
 }
 
-clone() {  # clone DIR: this checkout's HEAD in DIR
+# This checkout's HEAD as the script starts: both builds are of the same commit.
+head=$(git rev-parse HEAD)
+clone() {  # clone DIR: that commit in DIR
     git clone --quiet --no-checkout . "$1"
-    git -C "$1" checkout --quiet -b package-check "$(git rev-parse HEAD)"
+    git -C "$1" checkout --quiet -b package-check "$head"
 }
 
 # ---- 1. The build ---------------------------------------------------------------------
