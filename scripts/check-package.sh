@@ -101,7 +101,7 @@ fi
 clone "$work/second/another-escalator"
 start=$SECONDS
 if (cd "$work/second/another-escalator" && DEB_BUILD_OPTIONS=nocheck \
-    dpkg-buildpackage -us -uc -b -P nocheck) >"$logs/build-again.log" 2>&1; then
+    dpkg-buildpackage -us -uc -b --build-profiles=nocheck) >"$logs/build-again.log" 2>&1; then
     different=()
     for first in "$work"/first/*.deb; do
         cmp -s "$first" "$work/second/$(basename "$first")" || different+=("$(basename "$first")")
