@@ -7,7 +7,7 @@ ESCALATOR_SCRIPT=run.sh
 # shellcheck source=scripts/setup.sh
 source scripts/setup.sh
 
-escalator_ensure_packages "${ESCALATOR_BUILD_PACKAGES[@]}"
+escalator_ensure_project_packages nocheck
 escalator_build -DBUILD_TESTING=OFF -DESCALATOR_BENCH=OFF
 
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then

@@ -18,8 +18,8 @@ source scripts/weston.sh
 # set MONKEY_SEED to try others.
 export MONKEY_SEED="${MONKEY_SEED:-20261222}"
 
-escalator_ensure_packages "${ESCALATOR_BUILD_PACKAGES[@]}" "${ESCALATOR_TEST_PACKAGES[@]}"
-escalator_build -DBUILD_TESTING=ON -DESCALATOR_BENCH=ON
+escalator_ensure_project_packages
+escalator_build -DBUILD_TESTING=ON -DESCALATOR_BENCH=ON -DESCALATOR_WERROR=ON
 
 stop_servers() {
     escalator_weston_stop
@@ -39,6 +39,7 @@ escalator_weston_start "$PWD/build/tests/weston_test_seat.so"
 extra_checks() {
     sanitizer_checks
     portable_checks
+    clang_checks
 }
 
 # The program and every test built with AddressSanitizer (LeakSanitizer included) and
@@ -46,9 +47,13 @@ extra_checks() {
 sanitizer_checks() {
     if [[ ! -f build-asan/CMakeCache.txt ]]; then
         cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DESCALATOR_SANITIZE=ON \
-            -DESCALATOR_BENCH=OFF >/dev/null
+            -DESCALATOR_BENCH=OFF -DESCALATOR_WERROR=ON >/dev/null
     fi
     cmake --build build-asan -j"$(nproc)"
+    # Qt 6.8 (Debian 13) asks the desktop portal for its settings over D-Bus as it starts,
+    # and leaks the call's watcher when the process ends before an answer (no portal
+    # here answers): the sanitized runs leave the portal out, which no test needs.
+    export QT_NO_XDG_DESKTOP_PORTAL=1
     ASAN_OPTIONS=detect_leaks=1 \
         LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt" \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -61,6 +66,16 @@ sanitizer_checks() {
         LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt" \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-asan --output-on-failure -L wayland --repeat until-pass:2
+    unset QT_NO_XDG_DESKTOP_PORTAL
+}
+
+# The tests of build folder DIR that are programs of their own (not scripts or CMake
+# commands) and match ctest's selection ARGS.
+test_programs() {  # test_programs DIR ARGS...
+    local dir=$1
+    shift
+    ctest --test-dir "$dir" -N "$@" | sed -n 's/^ *Test *#[0-9]*: *//p' |
+        grep -Fxf <(cmake --build "$dir" --target help | sed -n 's/^\.\.\. //p')
 }
 
 # The program with the portable platform files (ESCALATOR_PORTABLE_PLATFORM) in
@@ -70,14 +85,22 @@ portable_checks() {
     local targets
     # Configured every time, so that the list of tests below is the sources' own.
     cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DESCALATOR_PORTABLE_PLATFORM=ON -DESCALATOR_BENCH=OFF >/dev/null
-    # The tests that are programs of their own (not scripts or CMake commands).
-    mapfile -t targets < <(ctest --test-dir build-portable -N -L headless -LE packaging |
-        sed -n 's/^ *Test *#[0-9]*: *//p' |
-        grep -Fxf <(cmake --build build-portable --target help | sed -n 's/^\.\.\. //p'))
+        -DESCALATOR_PORTABLE_PLATFORM=ON -DESCALATOR_BENCH=OFF -DESCALATOR_WERROR=ON >/dev/null
+    mapfile -t targets < <(test_programs build-portable -L headless -LE packaging)
     cmake --build build-portable -j"$(nproc)" --target escalator test_rides_x11 "${targets[@]}"
     ctest --test-dir build-portable --output-on-failure -j"$(nproc)" -L headless -LE packaging
     ctest --test-dir build-portable --output-on-failure -R '^test_rides_x11$'
+}
+
+# The program and the headless tests built with Clang in build-clang/, warnings as errors
+# as with GCC, and those tests run.
+clang_checks() {
+    local targets
+    CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DESCALATOR_BENCH=OFF -DESCALATOR_WERROR=ON >/dev/null
+    mapfile -t targets < <(test_programs build-clang -L headless -LE packaging)
+    cmake --build build-clang -j"$(nproc)" --target escalator "${targets[@]}"
+    ctest --test-dir build-clang --output-on-failure -j"$(nproc)" -L headless -LE packaging
 }
 # --------------------------------------------------------------------------------------
 

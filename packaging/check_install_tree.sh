@@ -33,11 +33,11 @@ for size in 48 64 128 256; do
     [[ $width == "$size" && $height == "$size" ]] || fail "icon ${size}x$size is ${width}x$height"
 done
 
-man=$usr/share/man/man1/escalator.1.gz
+man=$usr/share/man/man1/escalator.1
 if [[ ! -f $man ]]; then
-    fail "usr/share/man/man1/escalator.1.gz missing"
-elif ! gzip -dc "$man" | grep -q '^\.TH ESCALATOR 1 '; then
-    fail "escalator.1.gz is not the manual page"
+    fail "usr/share/man/man1/escalator.1 missing"
+elif ! grep -q '^\.TH ESCALATOR 1 ' "$man"; then
+    fail "escalator.1 is not the manual page"
 fi
 
 if [[ -f $desktop ]]; then
@@ -70,8 +70,7 @@ fi
 
 # Nothing else: no tests, benchmarks or build leftovers in the tree.
 expected="^usr/(bin/escalator|share/applications/$id\.desktop|share/metainfo/$id\.metainfo\.xml"
-expected+="|share/icons/hicolor/[0-9]+x[0-9]+/apps/$id\.png|share/man/man1/escalator\.1\.gz"
-expected+="|share/doc/escalator/(copyright|changelog\.Debian\.gz)|share/lintian/overrides/escalator)$"
+expected+="|share/icons/hicolor/[0-9]+x[0-9]+/apps/$id\.png|share/man/man1/escalator\.1)$"
 unexpected=$( (cd "$tree" && find . -type f) | sed 's|^\./||' | { grep -v -E "$expected" || true; })
 [[ -z $unexpected ]] || fail "unexpected files: $unexpected"
 

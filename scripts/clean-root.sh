@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Tries the README's two commands as a new user would, on a machine that has nothing yet:
-# makes a clean Debian 12 root from Debian's packages (mmdebstrap), clones this checkout's
-# HEAD into it and runs there
+# makes a clean Debian root of the release given (bookworm, Debian 12, by default; or
+# trixie, Debian 13) from Debian's packages (mmdebstrap), clones this checkout's HEAD into
+# it and runs there
 #   ./run.sh    on an Xvfb this script starts on the host (its socket bound into the
 #               root); passes when the lesson window shows and ends when 終了 is clicked
 #   ./run.sh    once more, as a second start does it
 #   ./test.sh   everything, with the Xvfb that test.sh starts for itself
-# and prints one line per command: passed or failed, and its time.
-#   scripts/clean-root.sh        as root; installs mmdebstrap and the X tools if missing
+# and prints one line per command: passed or failed, and its time. With --package it
+# runs scripts/check-package.sh there instead of ./test.sh (the package built, its
+# headless tests, lintian, the installed program's autopkgtest, a second build compared).
+#   scripts/clean-root.sh [--package] [bookworm | trixie]
+# as root; installs mmdebstrap and the X tools if missing.
 # Exit status: 0 when every command passed, 1 when one failed, 3 when no clean root could be
 # made here at all (mmdebstrap or a mount refused: the machine, not the project).
 # CLEAN_ROOT_LOGS=DIR keeps every command's output in DIR; otherwise a failed command's
@@ -24,6 +28,18 @@ source scripts/setup.sh
 source scripts/xvfb.sh
 
 SUITE=bookworm
+PACKAGE=0
+usage() {
+    echo "usage: scripts/clean-root.sh [--package] [bookworm | trixie]" >&2
+    exit 64
+}
+for argument in "$@"; do
+    case $argument in
+    --package) PACKAGE=1 ;;
+    bookworm | trixie) SUITE=$argument ;;
+    *) usage ;;
+    esac
+done
 MIRROR=http://deb.debian.org/debian
 SECURITY=http://deb.debian.org/debian-security
 WINDOW_TITLE=比例と反比例
@@ -215,16 +231,27 @@ run_sh ./run.sh "$logs/run.log" "$FIRST_RUN_LIMIT"
 run_sh "./run.sh (again)" "$logs/run-again.log" 120
 escalator_xvfb_stop
 
-# ---- ./test.sh ----------------------------------------------------------------------
-start=$SECONDS
-start_in_root "$logs/test.log" test.sh
-if finish_in_root; then
-    summary=$(grep -E 'tests passed' "$logs/test.log" | tail -n 1)
-    fetched=$(downloaded "$logs/test.log")
-    report ./test.sh passed $((SECONDS - start)) "$summary${fetched:+; $fetched}"
+# ---- ./test.sh, or the package --------------------------------------------------------
+if ((PACKAGE)); then
+    name=scripts/check-package.sh log=$logs/package.log
 else
-    report ./test.sh failed $((SECONDS - start))
-    show_log_tail "$logs/test.log"
+    name=./test.sh log=$logs/test.log
 fi
+start=$SECONDS
+start_in_root "$log" "$name"
+if finish_in_root; then
+    if ((PACKAGE)); then
+        summary=$(grep -c ': passed in ' "$log" || true)
+        summary="$summary checks passed"
+    else
+        summary=$(grep -E 'tests passed' "$log" | tail -n 1)
+    fi
+    fetched=$(downloaded "$log")
+    report "$name" passed $((SECONDS - start)) "$summary${fetched:+; $fetched}"
+else
+    report "$name" failed $((SECONDS - start))
+    show_log_tail "$log"
+fi
+((PACKAGE)) && { grep -E ': (passed|failed) in ' "$log" | sed 's/^/  /' || true; }
 
 ((failures == 0))

@@ -38,7 +38,7 @@ source scripts/setup.sh
 # shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
 
-escalator_ensure_packages "${ESCALATOR_BUILD_PACKAGES[@]}" "${ESCALATOR_TEST_PACKAGES[@]}"
+escalator_ensure_project_packages
 if [[ -n ${ESCALATOR_EXE:-} ]]; then
     exe=$ESCALATOR_EXE
 else

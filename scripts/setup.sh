@@ -6,55 +6,41 @@
 #   scripts/setup.sh          packages for building and running the program
 #   scripts/setup.sh --test   the same plus the packages the tests need
 
-# Building and running the program, nothing else (run.sh). On Debian 12 qt6-base-dev
-# brings the Qt tools (moc, rcc), the OpenGL headers Qt6Gui's CMake package asks for and
-# the xcb platform plugin; on Ubuntu 22.04 it does not bring the OpenGL ones (GL/gl.h,
-# libGL with libGLX, libOpenGL), hence libgl-dev (which brings libglx-dev) and
-# libopengl-dev, and the plugin is named too, since the program cannot open its window
-# without it. libxcb1-dev for the program's own X11 calls; qt6-wayland is the Wayland
-# platform plugin, so that a Wayland desktop shows the window natively;
-# qt6-base-private-dev: the zoom at run time (app/zoom/screen_zoom.cpp) goes through Qt's
-# private high-DPI interface.
-ESCALATOR_BUILD_PACKAGES=(
-    g++
-    make
-    cmake
-    qt6-base-dev
-    qt6-base-private-dev
-    libgl-dev
-    libopengl-dev
-    qt6-qpa-plugins
-    qt6-wayland
-    fonts-ipafont-gothic
-    libxcb1-dev
-)
+# The packages come from debian/control, the one list of them:
+#   its Build-Depends     building (all of them) and testing (those marked <!nocheck>, left
+#                         out by the nocheck build profile for run.sh), installed with
+#                         apt-get build-dep, which adds build-essential (g++, make);
+#   the binary package's  what the program needs when it runs (the xcb platform plugin, the
+#   Depends, Recommends   Japanese face, Qt's own Japanese texts, the Wayland plugin).
+ESCALATOR_CONTROL="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/debian/control"
 
-# Additionally for the tests, the benchmarks, scripts/screenshot.sh and the picture
-# program in assets/ (it writes its JPEGs through libjpeg at full colour resolution); the
-# next five check the install tree and build and check the .deb (CPack needs dpkg-shlibdeps
-# and file; lintian is Debian's own check of a package);
-# dbus and at-spi2-core give test_atspi_x11 the bus a screen reader reads the window over;
-# weston is the compositor of the tests labelled wayland (with weston-screenshooter).
-ESCALATOR_TEST_PACKAGES=(
-    xvfb
-    xauth
-    xdotool
-    x11-utils
-    imagemagick
-    libbenchmark-dev
-    libx11-dev
-    libxtst-dev
-    libweston-10-dev
-    libjpeg-dev
-    desktop-file-utils
-    appstream
-    dpkg-dev
-    file
-    lintian
-    dbus
-    at-spi2-core
-    weston
-)
+# The package names of FIELD (Build-Depends, Depends, Recommends) in debian/control: the
+# names of a set of alternatives as a|b, without versions, architectures or substitutions;
+# with nocheck, without what that build profile leaves out.
+escalator_control_packages() {  # escalator_control_packages FIELD [nocheck]
+    local field=$1 profile=${2:-} entry
+    awk -v field="$field" '
+        /^#/ { next }
+        index($0, field ":") == 1 { inside = 1; print substr($0, length(field) + 2); next }
+        inside && /^[ \t]/ { print; next }
+        { inside = 0 }' "$ESCALATOR_CONTROL" | tr ',' '\n' |
+        while read -r entry; do
+            # shellcheck disable=SC2016  # a substitution such as ${shlibs:Depends}, as it stands
+            [[ -z $entry || $entry == *'${'* ]] && continue
+            [[ $profile == nocheck && $entry == *'<!nocheck>'* ]] && continue
+            # Alternatives (one release's name | another's) as a|b, each name alone.
+            local alternative alternatives=() names=()
+            IFS='|' read -ra alternatives <<<"$entry"
+            for alternative in "${alternatives[@]}"; do
+                alternative=${alternative#"${alternative%%[! ]*}"}
+                alternative=${alternative%%[ (<[]*}
+                # The virtual package debhelper-compat comes with debhelper.
+                [[ $alternative == debhelper-compat ]] && alternative=debhelper
+                names+=("$alternative")
+            done
+            (IFS='|' && printf '%s\n' "${names[*]}")
+        done
+}
 
 escalator_say() {
     printf '%s: %s\n' "${ESCALATOR_SCRIPT:-setup}" "$*" >&2
@@ -74,11 +60,36 @@ escalator_manual_requirements() {
         "    Google Benchmark and the libxcb, libX11 and libXtst development files"
 }
 
-# True when the Debian package is installed (status "... ok installed").
+# True when the Debian package is installed (status "... ok installed"); for a set of
+# alternatives a|b, when one of them is.
 escalator_is_installed() {
-    local status
-    status=$(dpkg-query -W -f='${Status}\n' "$1" 2>/dev/null) || return 1
-    [[ $status == *" ok installed"* ]]
+    local status name
+    local -a names
+    IFS='|' read -ra names <<<"$1"
+    for name in "${names[@]}"; do
+        status=$(dpkg-query -W -f='${Status}\n' "$name" 2>/dev/null) || continue
+        [[ $status == *" ok installed"* ]] && return 0
+    done
+    return 1
+}
+
+# Sets the caller's as_root to what runs a command as root (nothing, sudo or sudo -n);
+# false, having said what to install by hand, when there is no way. Reads the caller's
+# missing.
+escalator_as_root() {
+    ((EUID == 0)) && return 0
+    if ! command -v sudo >/dev/null 2>&1; then
+        escalator_say "missing packages: ${missing[*]}"
+        escalator_say "not running as root and sudo is not available; install them as root:"
+        escalator_say "  apt-get install --no-install-recommends ${missing[*]}"
+        return 1
+    fi
+    # Without a terminal (CI) sudo must not wait for a password nobody can type.
+    if [[ -t 0 && ${CI:-} != true ]]; then
+        as_root=(sudo)
+    else
+        as_root=(sudo -n)
+    fi
 }
 
 # Installs those of the given Debian packages that are not installed yet.
@@ -95,25 +106,41 @@ escalator_ensure_packages() {
     ((${#missing[@]} == 0)) && return 0
 
     local -a as_root=()
-    if ((EUID != 0)); then
-        if ! command -v sudo >/dev/null 2>&1; then
-            escalator_say "missing packages: ${missing[*]}"
-            escalator_say "not running as root and sudo is not available; install them as root:"
-            escalator_say "  apt-get install --no-install-recommends ${missing[*]}"
-            exit 1
-        fi
-        # Without a terminal (CI) sudo must not wait for a password nobody can type.
-        if [[ -t 0 && ${CI:-} != true ]]; then
-            as_root=(sudo)
-        else
-            as_root=(sudo -n)
-        fi
-    fi
+    escalator_as_root || exit 1
 
     escalator_say "installing: ${missing[*]}"
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update </dev/null
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
+}
+
+# Installs what debian/control names for building and running the program, with the
+# packages only the tests need unless nocheck is given (run.sh). Nothing happens when all
+# of them are installed.
+escalator_ensure_project_packages() {  # escalator_ensure_project_packages [nocheck]
+    local profile=${1:-} pkg
+    local -a build=() run=() missing=()
+    mapfile -t build < <(escalator_control_packages Build-Depends "$profile")
+    mapfile -t run < <(escalator_control_packages Depends && escalator_control_packages Recommends)
+    for pkg in build-essential "${build[@]}" "${run[@]}"; do
+        escalator_is_installed "$pkg" 2>/dev/null || missing+=("$pkg")
+    done
+    ((${#missing[@]} == 0)) && return 0
+    if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
+        escalator_manual_requirements
+        exit 2
+    fi
+    local -a as_root=()
+    escalator_as_root || exit 1
+    escalator_say "installing: ${missing[*]}"
+    local -a profiles=()
+    [[ -n $profile ]] && profiles=(-P "$profile")
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update </dev/null
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y \
+        --no-install-recommends "${profiles[@]}" "$(dirname "$(dirname "$ESCALATOR_CONTROL")")" \
+        </dev/null
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${run[@]}" </dev/null
 }
 
 # Configures build/ with the given options (-DBUILD_TESTING=..., -DESCALATOR_BENCH=...)
@@ -144,8 +171,8 @@ if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
     set -euo pipefail
     ESCALATOR_SCRIPT=setup.sh
     case ${1:-} in
-    "") escalator_ensure_packages "${ESCALATOR_BUILD_PACKAGES[@]}" ;;
-    --test) escalator_ensure_packages "${ESCALATOR_BUILD_PACKAGES[@]}" "${ESCALATOR_TEST_PACKAGES[@]}" ;;
+    "") escalator_ensure_project_packages nocheck ;;
+    --test) escalator_ensure_project_packages ;;
     *)
         echo "usage: $0 [--test]" >&2
         exit 64

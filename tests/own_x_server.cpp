@@ -28,6 +28,10 @@ OwnXServer::OwnXServer(QSize screen) {
 }
 
 OwnXServer::~OwnXServer() {
+    End();
+}
+
+void OwnXServer::End() {
     if (server_.state() != QProcess::NotRunning) {
         server_.terminate();
         if (!server_.waitForFinished(5000)) {

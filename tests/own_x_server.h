@@ -16,6 +16,8 @@ class OwnXServer {
 
     bool Running() const { return !display_.isEmpty(); }
     QString Display() const { return display_; }  // ":N"
+    // Ended as a shutdown ends it (so that it clears its lock file), before the object is.
+    void End();
 
   private:
     QProcess server_;

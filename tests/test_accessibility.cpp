@@ -139,7 +139,9 @@ void TestAccessibility::paintedTextsAreFoundByPlace() {
     QAccessibleInterface* found = window->childAt(inside.x(), inside.y());
     QVERIFY(found != nullptr);
     QCOMPARE(found->role(), QAccessible::StaticText);
-    QCOMPARE(found, PaintedTexts().at(1));
+    const QList<QAccessibleInterface*> texts = PaintedTexts();
+    QCOMPARE(texts.size(), 3);
+    QCOMPARE(found, texts.at(1));
 
     const QWidget* start = program_->window.WidgetFor(program_->form.startButton);
     const QPoint onStart = start->mapToGlobal(start->rect().center());
@@ -148,7 +150,9 @@ void TestAccessibility::paintedTextsAreFoundByPlace() {
 
 void TestAccessibility::captionsAreReadAsTheyChange() {
     WindowModel& form = program_->form;
-    QAccessibleInterface* time = PaintedTexts().at(1);
+    const QList<QAccessibleInterface*> texts = PaintedTexts();
+    QCOMPARE(texts.size(), 3);
+    QAccessibleInterface* time = texts.at(1);
     form.timeDisplay.SetCaption(QStringLiteral(" 20 "));
     QCOMPARE(time->text(QAccessible::Name), QStringLiteral(" 20 "));
     form.startButton.SetCaption(QStringLiteral("もう１度"));

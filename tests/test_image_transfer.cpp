@@ -67,5 +67,11 @@ void TestImageTransfer::startRatio() {
     QCOMPARE(StartRatio(zoom), expected);
 }
 
-QTEST_APPLESS_MAIN(TestImageTransfer)
+// Without an application object, written out: QTEST_APPLESS_MAIN leaves its macro's "..."
+// empty, which Clang reports in C++17 with -Wpedantic.
+int main(int argc, char* argv[]) {
+    TestImageTransfer test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_image_transfer.moc"

@@ -86,8 +86,10 @@ void TestProcessWayland::nativeWaylandWindow() {
 
     QVERIFY(EndedCleanly(program));
     said += QString::fromUtf8(program.readAllStandardError());
-    QVERIFY(said.contains(QLatin1String("xdg_toplevel")) &&
-            said.contains(QRegularExpression(QStringLiteral("xdg_toplevel@\\d+\\.destroy\\(\\)"))));
+    // An object is "interface@id" in libwayland's log before 1.23, "interface#id" from it on.
+    QVERIFY(
+        said.contains(QLatin1String("xdg_toplevel")) &&
+        said.contains(QRegularExpression(QStringLiteral("xdg_toplevel[@#]\\d+\\.destroy\\(\\)"))));
     QVERIFY(QTest::qWaitFor([] { return StartButtonPixels(WestonScreenshot()) == 0; }, kWaitMs));
 }
 

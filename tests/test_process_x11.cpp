@@ -1,6 +1,7 @@
 #include "design_points.h"
 #include "frame_drawing.h"
 #include "lesson_process.h"
+#include "own_x_server.h"
 #include "wait_until.h"
 
 #include <QElapsedTimer>
@@ -17,45 +18,6 @@ namespace wd = window_description;
 namespace {
 
 constexpr std::int32_t kLastP = 10450;  // the last frame of the continuous ride
-
-// An X server of the test's own, so that killing it disturbs no other test.
-class OwnXServer {
-  public:
-    OwnXServer() {
-        for (int number = 140; number <= 149 && name_.isEmpty(); ++number) {
-            // A number in use makes Xvfb end at once; the next one is tried.
-            const QString name = QStringLiteral(":%1").arg(number);
-            server_.start(QStringLiteral("Xvfb"),
-                          {name, QStringLiteral("-screen"), QStringLiteral("0"),
-                           QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                           QStringLiteral("tcp"), QStringLiteral("-noreset")});
-            server_.waitForStarted();
-            if (WaitUntil([&] {
-                    return server_.state() != QProcess::Running ||
-                           XSession(name.toLatin1().constData()).Connected();
-                }) &&
-                server_.state() == QProcess::Running) {
-                name_ = name;
-            } else {
-                server_.kill();
-                server_.waitForFinished();
-            }
-        }
-    }
-    ~OwnXServer() { Kill(); }
-    QString Name() const { return name_; }  // empty when none could be started
-    // Ended as a shutdown ends it, so that it clears its lock file.
-    void Kill() {
-        if (server_.state() != QProcess::NotRunning) {
-            server_.terminate();
-            server_.waitForFinished();
-        }
-    }
-
-  private:
-    QProcess server_;
-    QString name_;
-};
 
 // Takes a started lesson, as `ride` says (none, continuous, stepwise), to rest, into a
 // pause of the continuous ride, or to the stepwise ride's wait for "次".
@@ -164,18 +126,17 @@ void TestProcessX11::endsAtOnce() {
 // The X server going away mid-ride: the program ends at once with a failure status and
 // Qt's one line about the broken connection, never hangs or spins.
 void TestProcessX11::xServerGoneMidRide() {
-    OwnXServer server;
-    if (server.Name().isEmpty()) {
-        QSKIP("no free display among :140 to :149 for an X server of the test's own");
-    }
-    const QByteArray display = server.Name().toLatin1();
+    // An X server of the test's own, so that killing it disturbs no other test.
+    OwnXServer server(QSize(1024, 768));
+    QVERIFY2(server.Running(), "Xvfb did not start for the test's own X server");
+    const QByteArray display = server.Display().toLatin1();
     {
         // The test's own connection goes before the server does: Xlib ends a process whose
         // connection breaks.
         std::optional<XSession> own(std::in_place, display.constData());
         LessonProcess lesson(*own);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), server.Name());
+        environment.insert(QStringLiteral("DISPLAY"), server.Display());
         // In a sanitizer build, its list of the suppressions used is not the program's word.
         const QString leaks = environment.value(QStringLiteral("LSAN_OPTIONS"));
         if (!leaks.isEmpty()) {
@@ -194,7 +155,7 @@ void TestProcessX11::xServerGoneMidRide() {
         program->readAllStandardError();  // what it said before: only what it says now counts
         QElapsedTimer ending;
         ending.start();
-        server.Kill();
+        server.End();
         QVERIFY2(program->waitForFinished(5000), "the program did not end");
         qInfo("ended %lld ms after the server", static_cast<long long>(ending.elapsed()));
         QVERIFY(ending.elapsed() < 1000);

@@ -373,11 +373,9 @@ void TestTeacherKeysX11::aboutNamesVersionLicenceAndQt() {
     QVERIFY(facts.contains(QStringLiteral("Proportion on the Escalator")));
     QVERIFY(facts.contains(QStringLiteral("比例と反比例")));
     QVERIFY(facts.contains(QStringLiteral(ESCALATOR_VERSION)));
-    // The release's day in the package's changelog, written as a date is everywhere.
-    const QDate released =
-        QDate::fromString(QStringLiteral(ESCALATOR_RELEASE_DAY), QStringLiteral("d MMM yyyy"));
-    QVERIFY(released.isValid());
-    QVERIFY2(facts.contains(released.toString(Qt::ISODate)), qPrintable(facts));
+    // The release's date as the build writes it with the version (ISO 8601).
+    QVERIFY(QDate::fromString(QStringLiteral(ESCALATOR_RELEASE_DATE), Qt::ISODate).isValid());
+    QVERIFY2(facts.contains(QStringLiteral(ESCALATOR_RELEASE_DATE)), qPrintable(facts));
     QVERIFY(facts.contains(QStringLiteral("Qt ") + QString::fromLatin1(qVersion())));
     QVERIFY(facts.contains(QStringLiteral("MIT")));
     QVERIFY(facts.contains(QStringLiteral("assets/draw_pictures")));

@@ -125,5 +125,11 @@ void TestZoomSteps::readZoom() {
     QCOMPARE(ReadZoom(text), zoom);
 }
 
-QTEST_APPLESS_MAIN(TestZoomSteps)
+// Without an application object, written out: QTEST_APPLESS_MAIN leaves its macro's "..."
+// empty, which Clang reports in C++17 with -Wpedantic.
+int main(int argc, char* argv[]) {
+    TestZoomSteps test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_zoom_steps.moc"

@@ -1,6 +1,5 @@
 #include "about_window.h"
 
-#include <QDate>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFontDatabase>
@@ -15,10 +14,7 @@ QString ProgramVersion() {
 }
 
 QString ReleaseDate() {
-    // The date of the release's entry in the package's changelog ("22 Dec 2026").
-    const QDate date =
-        QDate::fromString(QStringLiteral(ESCALATOR_RELEASE_DATE), QStringLiteral("d MMM yyyy"));
-    return date.isValid() ? date.toString(Qt::ISODate) : QStringLiteral(ESCALATOR_RELEASE_DATE);
+    return QStringLiteral(ESCALATOR_RELEASE_DATE);  // ISO 8601, as written with the version
 }
 
 QString LicenceText() {

@@ -94,10 +94,13 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // Qt's options are single-dash words (-platform xcb); ours take one or two dashes.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Proportion on the Escalator: a one-window animation for a maths "
-                       "lesson on proportion.\nQt's own options, such as -platform NAME, -display "
-                       "HOST:N or -style NAME, are accepted as well."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Proportion on the Escalator: a one-window animation for a maths lesson on proportion.\n"
+        "Qt's own options, such as -platform NAME, -display HOST:N or -style NAME, are accepted "
+        "as well.\n"
+        "Exit status: 0 when the program ends normally or after --help or --version; 2 for an\n"
+        "unknown option or argument, when there is no display to show the window on or no\n"
+        "window system can be started there, or when the Japanese face is not installed."));
     const OwnOptions own = AddOwnOptions(parser);
     AddQtOptions(parser);
 

@@ -2,6 +2,7 @@
 
 #include "lesson_fonts.h"
 #include "lesson_handlers.h"
+#include "qt_translation.h"
 #include "window_icon.h"
 
 #include <QApplication>
@@ -21,4 +22,5 @@ LessonProgram::LessonProgram() : window(form, pump), zoom(window), teacherKeys(w
 void PrepareApplication() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallJapaneseFace();
+    InstallQtTranslation();
 }

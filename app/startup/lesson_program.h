@@ -26,6 +26,6 @@ struct LessonProgram {
     std::function<void()> keep;  // what the program keeps for its next start; empty: nothing
 };
 
-// Application-wide set-up, once before the first window: style, Japanese face and the
-// windows' icon.
+// Application-wide set-up, once before the first window: style, Japanese face, Qt's own
+// translation for the user's language and the windows' icon.
 void PrepareApplication();

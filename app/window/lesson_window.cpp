@@ -7,6 +7,7 @@
 #include "line_layer.h"
 #include "line_reach.h"
 #include "painted_text.h"
+#include "painted_text_accessible.h"
 #include "pictures_at.h"
 #include "qt_event_pump.h"
 #include "twips.h"
@@ -35,6 +36,11 @@ LessonWindow::LessonWindow(WindowModel& form, QtEventPump& pump)
       pump_(pump),
       paintOrder_(ControlsInOrder(form, window_description::PaintOrder())),
       planner_(*this) {
+    // First of all: Qt keeps the first accessible interface it makes for an object, and
+    // Qt 6.8 (unlike 6.4) already makes the window's while its title is set and its
+    // widgets are made, which without our factory would be a plain client area that knows
+    // nothing of the painted texts.
+    InstallLessonAccessibility();
     // The pictures are decoded (or drawn for a finer screen) while the widgets are made
     // and their faces loaded.
     PreparePicturesAt(devicePixelRatioF());

@@ -2,7 +2,6 @@
 
 #include "control.h"
 #include "lesson_window.h"
-#include "painted_text_accessible.h"
 #include "window_description.h"
 
 #include <QAccessible>
@@ -16,7 +15,6 @@ PaintedText::PaintedText(const Control& label, LessonWindow& window)
 }
 
 void ExposePaintedTexts(LessonWindow& window, const std::deque<Control>& controls) {
-    InstallLessonAccessibility();
     std::vector<const Control*> labels;
     for (const Control& control : controls) {
         if (control.Kind() == ControlKind::Label) {

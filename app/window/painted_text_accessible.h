@@ -1,5 +1,7 @@
 #pragma once
 
-// Installs, once, the accessibility factory for the lesson window and its painted texts:
-// the window's accessible children are its widgets followed by the painted texts.
+// Installs the accessibility factory for the lesson window and its painted texts: the
+// window's accessible children are its widgets followed by the painted texts. It must come
+// before anything asks for the window's interface (LessonWindow does it first); installing
+// it again changes nothing.
 void InstallLessonAccessibility();

@@ -14,6 +14,7 @@
 // device resolution. Nothing else in the program uses Qt's private parts.
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <map>
 
@@ -54,6 +55,13 @@ void FollowScreenZoom(QWidget& window) {
     if (handle == nullptr || handle->handle() == nullptr) {
         return;
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // From Qt 6.6 on a window keeps its device pixel ratio until it is told that it
+    // changed (Qt 6.4 asked the screen each time); told now, before the resize and the
+    // paint that use it.
+    QWindowSystemInterface::handleWindowDevicePixelRatioChanged<
+        QWindowSystemInterface::SynchronousDelivery>(handle);
+#endif
     // The same size in pixels is a new size in the window system's.
     handle->resize(window.size());
     // The backing store keeps its buffer while its size in pixels stays; a size it never
