@@ -34,7 +34,9 @@ ESCALATOR_BUILD_PACKAGES=(
 # next five check the install tree and build and check the .deb (CPack needs dpkg-shlibdeps
 # and file; lintian is Debian's own check of a package);
 # dbus and at-spi2-core give test_atspi_x11 the bus a screen reader reads the window over;
-# weston is the compositor of the tests labelled wayland (with weston-screenshooter).
+# weston is the compositor of the tests labelled wayland (with weston-screenshooter);
+# locales has glibc's localedef and the German locale's source, from which
+# test_comma_locale makes a locale with a decimal comma where none is installed.
 ESCALATOR_TEST_PACKAGES=(
     xvfb
     xauth
@@ -53,6 +55,7 @@ ESCALATOR_TEST_PACKAGES=(
     dbus
     at-spi2-core
     weston
+    locales
 )
 
 escalator_say() {
