@@ -1,7 +1,19 @@
 #!/usr/bin/env bash
-# Checks the layering of the sources: model/ uses Qt Core and nothing of ours above it,
-# ride/ uses model/ and Qt Core, and no folder includes from one above it.
+# Checks the layering of the sources by their includes. Lowest first:
+#   model/          Qt Core only
+#   ride/           model/, Qt Core
+#   assets/         Qt Gui
+#   app/platform/   Qt Gui
+#   app/painting/   model/, assets/, Qt Gui: no widget
+#   app/zoom/       assets/, Qt Widgets; the only part that may include Qt's private headers
+#   app/window/     model/, ride/, assets/, app/painting/, app/platform/, Qt Widgets
+#   app/startup/    everything below, and app/zoom/
+#   app/main.cpp    everything
+# No folder includes from one above it, and no file outside app/zoom/ includes a private Qt
+# header (a "private/" or "qpa/" path, or a name ending in _p.h).
 #   scripts/check_layers.sh [SOURCE_DIR]
+# The Qt headers are looked up in QT_HEADERS when set, else where qtpaths6 says or Debian
+# puts them, to tell a Qt Core header from a Qt Gui or Qt Widgets one.
 set -euo pipefail
 cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}"
 
@@ -11,47 +23,114 @@ complain() {
     failed=1
 }
 
+qt=${QT_HEADERS:-}
+if [[ -z $qt ]] && command -v qtpaths6 >/dev/null 2>&1; then
+    qt=$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null || true)
+fi
+if [[ -z $qt || ! -d $qt/QtCore ]]; then
+    for dir in /usr/include/*/qt6 /usr/include/qt6; do
+        [[ -d $dir/QtCore ]] && qt=$dir && break
+    done
+fi
+if [[ -z $qt || ! -d $qt/QtCore ]]; then
+    echo "check_layers: Qt's headers not found (set QT_HEADERS)" >&2
+    exit 2
+fi
+
 # Our headers by folder, to tell where an #include "..." comes from.
+folders=(model ride assets app app/platform app/painting app/zoom app/window app/startup)
 declare -A home=()
-for dir in model ride app assets; do
+for dir in "${folders[@]}"; do
     for f in "$dir"/*.h; do
         [[ -e $f ]] && home[$(basename "$f")]=$dir
     done
 done
 
-# check FOLDER ALLOWED_FOLDERS...: every quoted include of FOLDER's files names a header of
-# FOLDER or of an allowed one, and every Qt include is of Qt Core.
-check() {
-    local folder=$1
-    shift
-    local allowed=" $folder $* " file line header
-    for file in "$folder"/*.h "$folder"/*.cpp; do
+# The Qt module of an #include <...>: core, gui, widgets, private, or other (not Qt's).
+qt_module() {
+    local header=$1
+    case $header in
+    */private/* | private/* | qpa/* | *_p.h) echo private; return ;;
+    QtCore/* | QtGui/* | QtWidgets/*)
+        header=${header#*/}
+        ;;
+    esac
+    if [[ -e $qt/QtCore/$header ]]; then
+        echo core
+    elif [[ -e $qt/QtGui/$header ]]; then
+        echo gui
+    elif [[ -e $qt/QtWidgets/$header ]]; then
+        echo widgets
+    else
+        echo other
+    fi
+}
+
+# check FILES QT_LEVEL ALLOWED_FOLDERS...: every quoted include names a header of an allowed
+# folder, and every Qt include is of a module at or below QT_LEVEL (core < gui < widgets).
+check_files() {
+    local -n files=$1
+    local level=$2
+    shift 2
+    local allowed=" $* " file line header from module
+    for file in "${files[@]}"; do
         [[ -e $file ]] || continue
         while IFS= read -r line; do
             header=${line#*\"}
             header=${header%%\"*}
-            local from=${home[$header]:-}
+            from=${home[$header]:-}
             if [[ -z $from ]]; then
                 complain "$file includes \"$header\", which is none of our headers"
             elif [[ $allowed != *" $from "* ]]; then
-                complain "$file includes \"$header\" from $from/, above $folder/"
+                complain "$file includes \"$header\" from $from/, which $file may not use"
             fi
         done < <(grep -E '^#include "' "$file" || true)
         while IFS= read -r line; do
             header=${line#*<}
             header=${header%%>*}
-            case $header in
-            QtCore/* | QString | QStringList | QList | QPoint | QPointF | QRect | QRectF | QSize | QSizeF | QLatin1String | QByteArray | QVector | QObject | QtGlobal) ;;
-            *) complain "$file includes <$header>, which is not Qt Core" ;;
+            module=$(qt_module "$header")
+            case $level:$module in
+            *:other | core:core | gui:core | gui:gui | widgets:core | widgets:gui | \
+                widgets:widgets | private:*) ;;
+            *:private) complain "$file includes Qt's private <$header>: only app/zoom/ may" ;;
+            *) complain "$file includes <$header> (Qt ${module^}), above Qt ${level^}" ;;
             esac
-        done < <(grep -E '^#include <(Q|Qt)' "$file" || true)
+        done < <(grep -E '^#include <' "$file" || true)
     done
 }
 
-check model
-check ride model
+check() {  # check FOLDER QT_LEVEL ALLOWED_FOLDERS...
+    local folder=$1
+    shift
+    local sources=("$folder"/*.h "$folder"/*.cpp)
+    check_files sources "$1" "$folder" "${@:2}"
+}
+
+check model core
+check ride core model
+check assets gui
+check app/platform gui
+check app/painting gui model
+# The zoom's one file on Qt's private interface; the rest of the part on the public one.
+zoom_private=(app/zoom/screen_zoom.cpp)
+zoom_public=()
+for f in app/zoom/*.h app/zoom/*.cpp; do
+    [[ $f == "${zoom_private[0]}" ]] || zoom_public+=("$f")
+done
+check_files zoom_public widgets app/zoom assets
+check_files zoom_private private app/zoom
+check app/window widgets app/window model ride assets app/painting app/platform
+check app/startup widgets app/startup app/window app/zoom app/painting app/platform model ride assets
+main=(app/main.cpp)
+check_files main widgets app app/startup app/window app/zoom app/painting app/platform model ride assets
+
+# Nothing beyond the source folders (tests, benchmarks) includes Qt's private headers either.
+while IFS= read -r file; do
+    complain "$file includes a private Qt header: only app/zoom/ may"
+done < <(grep -rlE '^#include <(.*/private/|qpa/|[^>]*_p\.h>)' tests bench 2>/dev/null || true)
 
 if ((failed)); then
     exit 1
 fi
-echo "check_layers: model/ uses Qt Core only; ride/ uses model/ and Qt Core only"
+echo "check_layers: model/ < ride/ < app/ parts (platform, painting < zoom, window < startup)" \
+    "hold; Qt's private headers only in app/zoom/"

@@ -13,7 +13,7 @@
 # libopengl-dev, and the plugin is named too, since the program cannot open its window
 # without it. libxcb1-dev for the program's own X11 calls; qt6-wayland is the Wayland
 # platform plugin, so that a Wayland desktop shows the window natively;
-# qt6-base-private-dev: the zoom at run time (app/screen_zoom.cpp) goes through Qt's
+# qt6-base-private-dev: the zoom at run time (app/zoom/screen_zoom.cpp) goes through Qt's
 # private high-DPI interface.
 ESCALATOR_BUILD_PACKAGES=(
     g++
