@@ -1,23 +1,11 @@
 #include "face_button.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
 FaceButton::FaceButton(const QColor& face, QWidget* parent) : QPushButton(parent), face_(face) {
     setAutoDefault(true);  // Enter presses the focused button, as Space does
-}
-
-void FaceButton::keyPressEvent(QKeyEvent* event) {
-    // A held key repeats its press; Qt's button would click at every repeated Enter.
-    const int key = event->key();
-    if (event->isAutoRepeat() && (key == Qt::Key_Return || key == Qt::Key_Enter ||
-                                  key == Qt::Key_Space || key == Qt::Key_Select)) {
-        event->accept();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
 }
 
 void FaceButton::paintEvent(QPaintEvent*) {

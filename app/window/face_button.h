@@ -4,8 +4,7 @@
 #include <QPushButton>
 
 // A push button whose whole face is filled with its background colour, with a raised
-// edge that sinks while it is held down. Enter presses it as Space does, once however long
-// either is held.
+// edge that sinks while it is held down.
 class FaceButton final : public QPushButton {
     Q_OBJECT
   public:
@@ -13,7 +12,6 @@ class FaceButton final : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QColor face_;
