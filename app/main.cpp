@@ -40,7 +40,8 @@ int main(int argc, char* argv[]) {
     LessonProgram program;
     // The zoom, full screen and screen the teacher last left, unless the command line
     // asks otherwise; a kept screen that is gone gives the primary one.
-    const ViewAtStart view = ChooseViewAtStart(request.zoom, request.fullScreen, ReadKeptView());
+    const KeptView kept = ReadKeptView();
+    const ViewAtStart view = ChooseViewAtStart(request.zoom, request.fullScreen, kept);
     QScreen* screen = nullptr;
     for (QScreen* candidate : QGuiApplication::screens()) {
         if (!view.screen.isEmpty() && candidate->name() == view.screen) {
@@ -48,8 +49,9 @@ int main(int argc, char* argv[]) {
         }
     }
     program.zoom.Start(screen, view.zoom, view.fullScreen);
-    program.keep = [&program] {
-        WriteKeptView({program.zoom.Zoom(), program.zoom.FullScreen(), program.zoom.ScreenName()});
+    program.keep = [&program, &kept] {
+        WriteKeptView(ViewToKeep(kept, program.zoom.ZoomChosen(), program.zoom.FullScreenChosen(),
+                                 program.zoom.ScreenName()));
     };
     // Closing the window ends the lesson as "終了" does, on the same way out.
     const SignalEnd ending([&program] { program.window.close(); });
