@@ -19,6 +19,11 @@ int main(int argc, char* argv[]) {
     if (!request.showWindow) {
         return request.exitStatus;
     }
+    const std::string badScale = BadScaleFactor();
+    if (!badScale.empty()) {
+        std::fprintf(stderr, "%s\n", badScale.c_str());
+        return 2;
+    }
     const std::string missing = MissingDisplay(argc, argv);
     if (!missing.empty()) {
         std::fprintf(stderr, "%s\n", missing.c_str());
@@ -28,8 +33,11 @@ int main(int argc, char* argv[]) {
     // How repaints reach the window system follows the zoom the command line asks for;
     // the kept view is read once the application is made (its settings need it).
     ChooseImageTransfer(StartRatio(request.zoom.value_or(1.0)));
-    WatchWindowSystemStart(QtDisplayOption(argc, argv));
+    WatchWindowSystemStart(QtDisplayOption(argc, argv), QtPlatformOption(argc, argv));
     QApplication app(argc, argv);
+    if (!WindowSystemHasScreen()) {
+        return 2;
+    }
     WindowSystemStarted();
     // The installed desktop entry (packaging/), so a desktop shows its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.escalator"));

@@ -93,8 +93,21 @@ void TestStartupFailure::windowSystemFails_data() {
         << "QT_QPA_PLATFORM=wayland;WAYLAND_DISPLAY=wayland-gone"
         << (waylandPlugin ? "wayland-gone" : "qt6-wayland");
     // A Wayland desktop with an X server beside it, neither answering: both are tried.
-    QTest::addRow("X11 and Wayland both gone") << "DISPLAY=:999;WAYLAND_DISPLAY=wayland-gone"
-                                               << (waylandPlugin ? "wayland-gone" : ":999");
+    QTest::addRow("X11 and Wayland both gone")
+        << "DISPLAY=:999;WAYLAND_DISPLAY=wayland-gone" << (waylandPlugin ? "wayland-gone" : ":999");
+    // Qt's other platforms: one that gives up with its own fatal message, one that starts
+    // without a screen, one without fonts whose windows nobody sees.
+    QTest::addRow("eglfs") << "QT_QPA_PLATFORM=eglfs"
+                           << "\"eglfs\"";
+    QTest::addRow("linuxfb without a framebuffer")
+        << "QT_QPA_PLATFORM=linuxfb;QT_QPA_FB_DISABLE_INPUT=1"
+        << "\"linuxfb\" has no screen";
+    QTest::addRow("minimal") << "QT_QPA_PLATFORM=minimal"
+                             << "\"minimal\"";
+    QTest::addRow("negative scale factor") << "QT_SCALE_FACTOR=-2"
+                                           << "QT_SCALE_FACTOR";
+    QTest::addRow("zero scale factor") << "QT_SCALE_FACTOR=0"
+                                       << "QT_SCALE_FACTOR";
 }
 
 void TestStartupFailure::windowSystemFails() {

@@ -143,3 +143,13 @@ std::string QtDisplayOption(int argc, char* argv[]) {
     }
     return {};
 }
+
+std::string QtPlatformOption(int argc, char* argv[]) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "-platform" || argument == "--platform") {
+            return argv[i + 1];
+        }
+    }
+    return qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
+}
