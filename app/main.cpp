@@ -14,6 +14,7 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    CatchEndingSignals();
     // --help and --version answer without a display; Qt's own options are left for Qt.
     const CommandLineRequest request = ReadCommandLine(argc, argv);
     if (!request.showWindow) {
