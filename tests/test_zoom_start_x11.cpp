@@ -22,6 +22,8 @@ QByteArray Bytes(const char (&literal)[N]) {
 // The design place of the window's client area, and its size, at zoom 1.
 const QPoint kDesignPlace(12, 31);
 const QSize kLesson(851, 364);
+// The middle of "１秒毎スタート" at zoom 1.
+const QPoint kStepButton(72, 57);
 
 QRect At(double zoom) {
     return QRect(QPoint(qRound(kDesignPlace.x() * zoom), qRound(kDesignPlace.y() * zoom)),
@@ -56,6 +58,8 @@ class TestZoomStartX11 : public QObject {
     void commandLineIsForThatStartOnly_data();
     void commandLineIsForThatStartOnly();
     void settingsThatAreNoFileAreLeftAlone();
+    void zoomBackToOneDrawsWhatAStartAtOneDraws_data();
+    void zoomBackToOneDrawsWhatAStartAtOneDraws();
 };
 
 void TestZoomStartX11::opensWholeOnTheScreen_data() {
@@ -261,6 +265,58 @@ void TestZoomStartX11::settingsThatAreNoFileAreLeftAlone() {
              qPrintable(lines.first()));
     QVERIFY(QFileInfo(lesson.SettingsFile()).exists());
     QVERIFY(!QFileInfo(lesson.SettingsFile()).isFile());
+}
+
+void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("zoomInFirst");  // Ctrl+plus before Ctrl+0
+    QTest::addRow("Ctrl+plus, Ctrl+0") << QStringList() << true;
+}
+
+void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, zoomInFirst);
+    QImage atOne;
+    {
+        ShownLesson lesson(QSize(1920, 1080));
+        lesson.Start({});
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        // The stepwise ride waiting for "次": the time display shows its digits.
+        lesson.X().Click(lesson.Window(), kStepButton.x(), kStepButton.y());
+        QTest::qWait(2500);
+        atOne = lesson.X().Grab(lesson.Window());
+    }
+    ShownLesson lesson(QSize(1920, 1080));
+    lesson.Start(arguments);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    lesson.X().Focus(lesson.Window());
+    if (zoomInFirst) {
+        lesson.X().PressKeyWith("Control_L", "equal");
+        QTRY_COMPARE(lesson.X().Geometry(lesson.Window()).size(), At(1.25).size());
+        QTest::qWait(300);
+    }
+    lesson.X().PressKeyWith("Control_L", "0");
+    QTRY_COMPARE(lesson.X().Geometry(lesson.Window()).size(), kLesson);
+    QTest::qWait(300);
+    lesson.X().Click(lesson.Window(), kStepButton.x(), kStepButton.y());
+    QTest::qWait(2500);
+    const QImage back = lesson.X().Grab(lesson.Window());
+    QCOMPARE(back.size(), atOne.size());
+    int differ = 0;
+    for (int y = 0; y < back.height(); ++y) {
+        for (int x = 0; x < back.width(); ++x) {
+            differ += (back.pixel(x, y) & 0xFFFFFF) != (atOne.pixel(x, y) & 0xFFFFFF);
+        }
+    }
+    if (differ != 0) {
+        atOne.save(QDir::temp().filePath(QStringLiteral("escalator-at-one.png")));
+        back.save(QDir::temp().filePath(QStringLiteral("escalator-back-to-one.png")));
+    }
+    QCOMPARE(differ, 0);
 }
 
 // The test itself shows nothing.
