@@ -24,19 +24,24 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     // A key of the window system (a test's key sent within the program has no code).
     const quint32 code = key->nativeScanCode();
-    const bool fromWindowSystem = event->spontaneous() && code != 0;
+    if (!event->spontaneous() || code == 0) {
+        return event->type() == QEvent::KeyPress && key->isAutoRepeat() &&
+               PressesAButton(key->key()) && qobject_cast<QAbstractButton*>(watched) != nullptr;
+    }
+    Times& times = times_[code];
     if (event->type() == QEvent::KeyRelease) {
-        if (fromWindowSystem) {
-            lastRelease_[code] = key->timestamp();
-        }
+        times.released = key->timestamp();
         return false;
     }
-    if (!PressesAButton(key->key()) || qobject_cast<QAbstractButton*>(watched) == nullptr) {
-        return false;
-    }
-    const auto released = lastRelease_.find(code);
+    // A repeat comes at the time of the release before it, once the key has been down
+    // for the repeat's delay (a quarter of a second at the least); two presses a program
+    // makes within a millisecond are two.
     const bool repeated =
-        key->isAutoRepeat() || (fromWindowSystem && released != lastRelease_.end() &&
-                                released->second == key->timestamp());
-    return repeated;
+        key->isAutoRepeat() || (times.released == key->timestamp() &&
+                                times.released >= times.pressed + kShortestRepeatDelayMs);
+    if (!repeated) {
+        times.pressed = key->timestamp();
+    }
+    return repeated && PressesAButton(key->key()) &&
+           qobject_cast<QAbstractButton*>(watched) != nullptr;
 }

@@ -11,7 +11,8 @@
 // Qt marks a repeated key event (isAutoRepeat), but on X11 only when the repeated press
 // has already arrived as it reads the release before it; when the program is busy that
 // look-ahead misses, and the pair passes for a release and a new press. The X server gives
-// both the same time, which no finger can: such a press is taken for a repeat as well.
+// both the same time, which no finger can, after the key has been down a while: such a
+// press is taken for a repeat as well.
 class HeldKeys final : public QObject {
     Q_OBJECT
   public:
@@ -21,5 +22,12 @@ class HeldKeys final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    std::map<quint32, quint64> lastRelease_;  // the window system's time, by native key code
+    // The window system's time of a key's last release, and of its last press that was
+    // no repeat, by native key code.
+    struct Times {
+        quint64 released = 0;
+        quint64 pressed = 0;
+    };
+    std::map<quint32, Times> times_;
+    static constexpr quint64 kShortestRepeatDelayMs = 100;
 };
