@@ -55,15 +55,6 @@ struct LoadedForm : WindowModel {
     LoadedForm() { Load(); }
 };
 
-// Numbers of the size the continuous ride shows, so their text costs the same.
-QuantityNumbers NumbersAt(std::int16_t step) {
-    const std::int32_t ridden = step - kFirstStep;
-    const std::int32_t total = kLastStep - kFirstStep;
-    return {ridden * 800 / total,  (total - ridden) * 800 / total,
-            ridden * 600 / total,  (total - ridden) * 600 / total,
-            ridden * 1000 / total, (total - ridden) * 1000 / total};
-}
-
 std::int16_t NextStep(std::int16_t step) {
     return step == kLastStep ? kFirstStep : static_cast<std::int16_t>(step + 1);
 }

@@ -10,7 +10,6 @@ const char* const kTitle = "４.比例と反比例(Tevlar)";
 
 namespace {
 
-constexpr FontDesign kNoFont{};
 constexpr FontDesign kSmall{9, false};
 constexpr FontDesign kMedium{12, true};
 constexpr FontDesign kLarge{14.25f, true};
@@ -27,57 +26,176 @@ constexpr std::int64_t kGreen = 0x0000FF00;
 constexpr std::int64_t kCyan = 0x00FFFF00;
 constexpr std::int64_t kNone = -1;
 
-using K = ControlKind;
-using L = LabelStyle;
+// One control's design, named field by field; what is not named stays empty (no index,
+// no tab place, no colour, no font).
+class Design {
+  public:
+    Design(const char* name, ControlKind kind, const char* caption) : design_{} {
+        design_.name = name;
+        design_.kind = kind;
+        design_.index = -1;
+        design_.caption = caption;
+        design_.tab = -1;
+        design_.colour = kNone;
+        design_.label = LabelStyle::None;
+    }
+    Design& Index(std::int16_t index) {
+        design_.index = index;
+        return *this;
+    }
+    Design& At(float left, float top, float width, float height) {
+        design_.left = left;
+        design_.top = top;
+        design_.width = width;
+        design_.height = height;
+        return *this;
+    }
+    Design& From(float x1, float y1) {
+        design_.x1 = x1;
+        design_.y1 = y1;
+        return *this;
+    }
+    Design& To(float x2, float y2) {
+        design_.x2 = x2;
+        design_.y2 = y2;
+        return *this;
+    }
+    Design& Tab(std::int16_t tab) {
+        design_.tab = tab;
+        return *this;
+    }
+    Design& Colour(std::int64_t colour) {
+        design_.colour = colour;
+        return *this;
+    }
+    Design& Font(FontDesign font) {
+        design_.font = font;
+        return *this;
+    }
+    Design& Style(LabelStyle style) {
+        design_.label = style;
+        return *this;
+    }
+    Design& AutoSize() {
+        design_.autoSize = true;
+        return *this;
+    }
+    Design& AlignRight() {
+        design_.alignRight = true;
+        return *this;
+    }
+    operator ControlDesign() const { return design_; }
 
-ControlDesign Box(const char* name, K kind, std::int16_t index, float left, float top, float width,
-                  float height, const char* caption, std::int16_t tab, std::int64_t colour,
-                  FontDesign font) {
-    return ControlDesign{name, kind, index,   left, top,    width, height,  0,     0,
-                         0,    0,    caption, tab,  colour, font,  L::None, false, false};
+  private:
+    ControlDesign design_;
+};
+
+Design Button(const char* name, const char* caption) {
+    return Design(name, ControlKind::Button, caption);
 }
 
-ControlDesign Label(const char* name, float left, float top, float width, float height,
-                    const char* caption, std::int16_t tab, std::int64_t colour, FontDesign font,
-                    LabelStyle style, bool autoSize, bool alignRight) {
-    return ControlDesign{name, K::Label, -1,  left,   top,  width, height,   0,         0, 0,
-                         0,    caption,  tab, colour, font, style, autoSize, alignRight};
+Design CheckBox(const char* name, const char* caption) {
+    return Design(name, ControlKind::CheckBox, caption);
 }
 
-ControlDesign Line(const char* name, float x1, float y1, float x2, float y2, std::int64_t colour) {
-    return ControlDesign{name, K::Line, -1, 0,  0,      0,       0,       x1,    y1,
-                         x2,   y2,      "", -1, colour, kNoFont, L::None, false, false};
+Design TextBox(const char* name, const char* text) {
+    return Design(name, ControlKind::TextBox, text);
 }
 
-std::vector<ControlDesign> MakeControls() {
+Design Label(const char* name, const char* caption) {
+    return Design(name, ControlKind::Label, caption);
+}
+
+Design Line(const char* name) {
+    return Design(name, ControlKind::Line, "");
+}
+
+Design Image(const char* name) {
+    return Design(name, ControlKind::Image, "");
+}
+
+// One of the six quantity boxes, a control array of one colour and face.
+Design QuantityBox(std::int16_t index, const char* caption) {
+    return CheckBox(kQuantityBoxesName, caption).Index(index).Colour(kPaleYellow).Font(kSmall);
+}
+
+std::vector<ControlDesign> WindowedControls() {
     return {
-        Box(kNextButtonName, K::Button, -1, 1800, 1560, 855, 615, "次", 15, kYellow, kLarge),
-        Box(kStepButtonName, K::Button, -1, 240, 840, 2415, 615, "１秒毎スタート", 14, kYellow,
-            kLarge),
-        Box(kNumbersSwitchName, K::CheckBox, -1, 3120, 4560, 975, 255, "On/Off", 10, kPaleYellow,
-            kSmall),
-        Box(kRemainingBoxName, K::TextBox, -1, 4080, 4920, 855, 375, "数２", 9, kPaleGreen, kLarge),
-        Box(kRiddenBoxName, K::TextBox, -1, 3120, 4920, 855, 375, "数１", 8, kPaleRed, kLarge),
-        Box(kQuantityBoxesName, K::CheckBox, 5, 1440, 5040, 480, 375, "-L", 7, kPaleYellow, kSmall),
-        Box(kQuantityBoxesName, K::CheckBox, 4, 1440, 4560, 495, 375, "L", 6, kPaleYellow, kSmall),
-        Box(kQuantityBoxesName, K::CheckBox, 3, 840, 5040, 615, 375, "-H", 5, kPaleYellow, kSmall),
-        Box(kQuantityBoxesName, K::CheckBox, 2, 840, 4560, 615, 375, "H", 4, kPaleYellow, kSmall),
-        Box(kQuantityBoxesName, K::CheckBox, 1, 240, 5040, 615, 375, "-W", 3, kPaleYellow, kSmall),
-        Box(kQuantityBoxesName, K::CheckBox, 0, 240, 4560, 615, 375, "W", 2, kPaleYellow, kSmall),
-        Box(kEndButtonName, K::Button, -1, 240, 1560, 855, 615, "終了", 1, kLightCyan, kMedium),
-        Box(kStartButtonName, K::Button, -1, 240, 120, 2415, 615, "スタート", 0, kLightOrange,
-            kLarge),
-        Label(kSecondsLabelName, 6240, 840, 255, 240, "秒", 13, kNone, kMedium, L::OpaqueFace, true,
-              false),
-        Label(kTimeDisplayName, 5040, 600, 1095, 495, "", 12, kLightCyan, kHuge, L::OpaqueBordered,
-              false, true),
-        Label(kTimeHeadingName, 4800, 240, 705, 285, "時 間", 11, kNone, kLarge, L::Transparent,
-              true, false),
-        Line(kReferenceLineName, 2040, 5280, 2880, 5280, kCyan),
-        Line(kRemainingLineName, 2040, 5040, 2880, 5040, kGreen),
-        Line(kRiddenLineName, 2040, 4800, 2880, 4800, kMagenta),
-        Box(kFigureName, K::Image, -1, 4680, 2650, 570, 960, "", -1, kNone, kNoFont),
+        Button(kNextButtonName, "次").At(1800, 1560, 855, 615).Tab(15).Colour(kYellow).Font(kLarge),
+        Button(kStepButtonName, "１秒毎スタート")
+            .At(240, 840, 2415, 615)
+            .Tab(14)
+            .Colour(kYellow)
+            .Font(kLarge),
+        CheckBox(kNumbersSwitchName, "On/Off")
+            .At(3120, 4560, 975, 255)
+            .Tab(10)
+            .Colour(kPaleYellow)
+            .Font(kSmall),
+        TextBox(kRemainingBoxName, "数２")
+            .At(4080, 4920, 855, 375)
+            .Tab(9)
+            .Colour(kPaleGreen)
+            .Font(kLarge),
+        TextBox(kRiddenBoxName, "数１")
+            .At(3120, 4920, 855, 375)
+            .Tab(8)
+            .Colour(kPaleRed)
+            .Font(kLarge),
+        QuantityBox(5, "-L").At(1440, 5040, 480, 375).Tab(7),
+        QuantityBox(4, "L").At(1440, 4560, 495, 375).Tab(6),
+        QuantityBox(3, "-H").At(840, 5040, 615, 375).Tab(5),
+        QuantityBox(2, "H").At(840, 4560, 615, 375).Tab(4),
+        QuantityBox(1, "-W").At(240, 5040, 615, 375).Tab(3),
+        QuantityBox(0, "W").At(240, 4560, 615, 375).Tab(2),
+        Button(kEndButtonName, "終了")
+            .At(240, 1560, 855, 615)
+            .Tab(1)
+            .Colour(kLightCyan)
+            .Font(kMedium),
+        Button(kStartButtonName, "スタート")
+            .At(240, 120, 2415, 615)
+            .Tab(0)
+            .Colour(kLightOrange)
+            .Font(kLarge),
     };
+}
+
+// What is drawn on the window itself, behind every windowed control.
+std::vector<ControlDesign> DrawnControls() {
+    return {
+        Label(kSecondsLabelName, "秒")
+            .At(6240, 840, 255, 240)
+            .Tab(13)
+            .Font(kMedium)
+            .Style(LabelStyle::OpaqueFace)
+            .AutoSize(),
+        Label(kTimeDisplayName, "")
+            .At(5040, 600, 1095, 495)
+            .Tab(12)
+            .Colour(kLightCyan)
+            .Font(kHuge)
+            .Style(LabelStyle::OpaqueBordered)
+            .AlignRight(),
+        Label(kTimeHeadingName, "時 間")
+            .At(4800, 240, 705, 285)
+            .Tab(11)
+            .Font(kLarge)
+            .Style(LabelStyle::Transparent)
+            .AutoSize(),
+        Line(kReferenceLineName).From(2040, 5280).To(2880, 5280).Colour(kCyan),
+        Line(kRemainingLineName).From(2040, 5040).To(2880, 5040).Colour(kGreen),
+        Line(kRiddenLineName).From(2040, 4800).To(2880, 4800).Colour(kMagenta),
+        Image(kFigureName).At(4680, 2650, 570, 960),
+    };
+}
+
+// Front to back, as the window was designed.
+std::vector<ControlDesign> MakeControls() {
+    std::vector<ControlDesign> controls = WindowedControls();
+    const std::vector<ControlDesign> drawn = DrawnControls();
+    controls.insert(controls.end(), drawn.begin(), drawn.end());
+    return controls;
 }
 
 }  // namespace
@@ -85,7 +203,7 @@ std::vector<ControlDesign> MakeControls() {
 const ControlDesign& Form() {
     // Client area 12765 x 5460 twips, its top-left corner designed at 180, 465 on the screen.
     static const ControlDesign form =
-        Box("Form1", K::Form, -1, 180, 465, 12765, 5460, "Form1", -1, kNone, kSmall);
+        Design("Form1", ControlKind::Form, "Form1").At(180, 465, 12765, 5460).Font(kSmall);
     return form;
 }
 
@@ -104,7 +222,8 @@ const ControlDesign& Find(const char* name, std::int16_t index) {
 }
 
 bool IsWindowed(ControlKind kind) {
-    return kind == K::Button || kind == K::CheckBox || kind == K::TextBox;
+    return kind == ControlKind::Button || kind == ControlKind::CheckBox ||
+           kind == ControlKind::TextBox;
 }
 
 namespace {

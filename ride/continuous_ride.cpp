@@ -24,6 +24,8 @@ constexpr std::int16_t kTwipsPerStep = 10;
 constexpr double kStepsPerTenth = 2.88;
 constexpr std::int32_t kFramePauseMs = 10;  // the rest after each frame
 
+}  // namespace
+
 QuantityNumbers NumbersAt(std::int16_t i) {
     const std::int16_t ridden = static_cast<std::int16_t>(i - kFirstStep);
     const std::int16_t remaining = static_cast<std::int16_t>(kLastStep - i);
@@ -33,8 +35,6 @@ QuantityNumbers NumbersAt(std::int16_t i) {
     return {FloorToInt(f * kAcrossCm), FloorToInt(r * kAcrossCm), FloorToInt(f * kUpCm),
             FloorToInt(r * kUpCm),     FloorToInt(f * kBeltCm),   FloorToInt(r * kBeltCm)};
 }
-
-}  // namespace
 
 void StartButtonClick(WindowModel& form, EventPump& pump, TickCounter& counter) {
     if (!BeginRide(form, StartButton::Continuous)) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "frame_drawing.h"
+
+#include <cstdint>
+
 class EventPump;
 class WindowModel;
 class TickCounter;
@@ -7,3 +11,7 @@ class TickCounter;
 // Press handler of "スタート": the run toggle, then the ride as 578 frames paced 10 ms
 // apart, the time counting up in tenths of a second.
 void StartButtonClick(WindowModel& form, EventPump& pump, TickCounter& counter);
+
+// The numbers the ride shows at counter value `i` (468 at the foot to 1045 at the top):
+// the distances ridden and still to ride across, up and along the belt, in cm.
+QuantityNumbers NumbersAt(std::int16_t i);

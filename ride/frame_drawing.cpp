@@ -52,16 +52,16 @@ bool Checked(const Control& box) {
 }
 
 // The end test of the remaining-distance lines, on the value remainingLine.X1 reads back.
-bool EndTest(WindowModel& f) {
-    if (!(f.remainingLine.X1() > kEndThreshold)) {
+bool EndTest(WindowModel& form) {
+    if (!(form.remainingLine.X1() > kEndThreshold)) {
         return false;
     }
-    f.remainingLine.SetX1(kEndPlaceX1);
-    f.remainingLine.SetX2(kEndPlaceX2);
-    f.remainingLine.SetY1(kEndPlaceY);
-    f.remainingLine.SetY2(kEndPlaceY);
-    if (Checked(f.numbersSwitch)) {
-        f.remainingBox.SetText(QStringLiteral("0"));
+    form.remainingLine.SetX1(kEndPlaceX1);
+    form.remainingLine.SetX2(kEndPlaceX2);
+    form.remainingLine.SetY1(kEndPlaceY);
+    form.remainingLine.SetY2(kEndPlaceY);
+    if (Checked(form.numbersSwitch)) {
+        form.remainingBox.SetText(QStringLiteral("0"));
     }
     return true;
 }
@@ -85,7 +85,7 @@ RideGeometry GeometryAt(std::int32_t P) {
                         static_cast<double>(top) * kPictureStretch + kBeltLevelBelowTop};
 }
 
-bool DrawFrame(WindowModel& f, std::int32_t P, const QuantityNumbers& N) {
+bool DrawFrame(WindowModel& form, std::int32_t P, const QuantityNumbers& N) {
     const RideGeometry g = GeometryAt(P);
     // Each double converted once to single precision, as a control position holds it.
     const float X = static_cast<float>(g.figureX);
@@ -93,77 +93,77 @@ bool DrawFrame(WindowModel& f, std::int32_t P, const QuantityNumbers& N) {
     const float B = static_cast<float>(g.beltLevel);
     const auto text = [&N](int k) { return QString::number(N[static_cast<std::size_t>(k)]); };
 
-    f.figure.SetLeft(static_cast<float>(P));
-    f.figure.SetTop(static_cast<float>(g.top));
+    form.figure.SetLeft(static_cast<float>(P));
+    form.figure.SetTop(static_cast<float>(g.top));
 
-    if (Checked(f.QuantityBox(0))) {  // W
-        SetLine(f.riddenLine, kLeftEdge, Y, X, Y);
-        SetLine(f.referenceLine, kReferenceX, kReferenceBottom, kReferenceX, kReferenceTop);
-        if (Checked(f.numbersSwitch)) {
-            f.riddenBox.SetTop(Y);
-            f.riddenBox.SetLeft(
-                BoxPlace(f.riddenLine.X1(), f.riddenLine.X2(), f.riddenBox.Width()));
-            f.riddenBox.SetText(text(0));
+    if (Checked(form.QuantityBox(0))) {  // W
+        SetLine(form.riddenLine, kLeftEdge, Y, X, Y);
+        SetLine(form.referenceLine, kReferenceX, kReferenceBottom, kReferenceX, kReferenceTop);
+        if (Checked(form.numbersSwitch)) {
+            form.riddenBox.SetTop(Y);
+            form.riddenBox.SetLeft(
+                BoxPlace(form.riddenLine.X1(), form.riddenLine.X2(), form.riddenBox.Width()));
+            form.riddenBox.SetText(text(0));
         }
     }
-    if (Checked(f.QuantityBox(1))) {  // -W
-        f.remainingLine.SetX1(X);
-        if (EndTest(f)) {
+    if (Checked(form.QuantityBox(1))) {  // -W
+        form.remainingLine.SetX1(X);
+        if (EndTest(form)) {
             return true;
         }
-        f.remainingLine.SetY1(Y);
-        f.remainingLine.SetX2(kRightEdge);
-        f.remainingLine.SetY2(Y);
-        if (Checked(f.numbersSwitch)) {
-            f.remainingBox.SetTop(Y);
-            f.remainingBox.SetLeft(
-                BoxPlace(f.remainingLine.X1(), f.remainingLine.X2(), f.remainingBox.Width()));
-            f.remainingBox.SetText(text(1));
+        form.remainingLine.SetY1(Y);
+        form.remainingLine.SetX2(kRightEdge);
+        form.remainingLine.SetY2(Y);
+        if (Checked(form.numbersSwitch)) {
+            form.remainingBox.SetTop(Y);
+            form.remainingBox.SetLeft(BoxPlace(form.remainingLine.X1(), form.remainingLine.X2(),
+                                               form.remainingBox.Width()));
+            form.remainingBox.SetText(text(1));
         }
     }
-    if (Checked(f.QuantityBox(2))) {  // H
-        SetLine(f.riddenLine, X, kGroundLevel, X, Y);
-        if (Checked(f.numbersSwitch)) {
-            f.riddenBox.SetLeft(X);
-            f.riddenBox.SetTop(
-                BoxPlace(f.riddenLine.Y1(), f.riddenLine.Y2(), f.riddenBox.Height()));
-            f.riddenBox.SetText(text(2));
+    if (Checked(form.QuantityBox(2))) {  // H
+        SetLine(form.riddenLine, X, kGroundLevel, X, Y);
+        if (Checked(form.numbersSwitch)) {
+            form.riddenBox.SetLeft(X);
+            form.riddenBox.SetTop(
+                BoxPlace(form.riddenLine.Y1(), form.riddenLine.Y2(), form.riddenBox.Height()));
+            form.riddenBox.SetText(text(2));
         }
     }
-    if (Checked(f.QuantityBox(3))) {  // -H
-        SetLine(f.remainingLine, X, kTopLevel, X, Y);
-        SetLine(f.referenceLine, kReferenceX, kTopLevel, kTopReferenceEnd, kTopLevel);
-        if (Checked(f.numbersSwitch)) {
-            f.remainingBox.SetLeft(X);
-            f.remainingBox.SetTop(
-                BoxPlace(f.remainingLine.Y1(), f.remainingLine.Y2(), f.remainingBox.Height()));
-            f.remainingBox.SetText(text(3));
+    if (Checked(form.QuantityBox(3))) {  // -H
+        SetLine(form.remainingLine, X, kTopLevel, X, Y);
+        SetLine(form.referenceLine, kReferenceX, kTopLevel, kTopReferenceEnd, kTopLevel);
+        if (Checked(form.numbersSwitch)) {
+            form.remainingBox.SetLeft(X);
+            form.remainingBox.SetTop(BoxPlace(form.remainingLine.Y1(), form.remainingLine.Y2(),
+                                              form.remainingBox.Height()));
+            form.remainingBox.SetText(text(3));
         }
     }
-    if (Checked(f.QuantityBox(4))) {  // L
-        SetLine(f.riddenLine, kBeltStartX, kBeltStartY, X, B);
-        if (Checked(f.numbersSwitch)) {
-            f.riddenBox.SetTop(
-                BoxPlace(f.riddenLine.Y1(), f.riddenLine.Y2(), f.riddenBox.Height()));
-            f.riddenBox.SetLeft(
-                BoxPlace(f.riddenLine.X1(), f.riddenLine.X2(), f.riddenBox.Width()));
-            f.riddenBox.SetText(text(4));
+    if (Checked(form.QuantityBox(4))) {  // L
+        SetLine(form.riddenLine, kBeltStartX, kBeltStartY, X, B);
+        if (Checked(form.numbersSwitch)) {
+            form.riddenBox.SetTop(
+                BoxPlace(form.riddenLine.Y1(), form.riddenLine.Y2(), form.riddenBox.Height()));
+            form.riddenBox.SetLeft(
+                BoxPlace(form.riddenLine.X1(), form.riddenLine.X2(), form.riddenBox.Width()));
+            form.riddenBox.SetText(text(4));
         }
     }
-    if (Checked(f.QuantityBox(5))) {  // -L
-        f.remainingLine.SetX1(X);
-        if (EndTest(f)) {
+    if (Checked(form.QuantityBox(5))) {  // -L
+        form.remainingLine.SetX1(X);
+        if (EndTest(form)) {
             return true;
         }
-        f.remainingLine.SetY1(B);
-        f.remainingLine.SetX2(kRightEdge);
-        f.remainingLine.SetY2(kBeltEndY);
-        if (Checked(f.numbersSwitch)) {
-            f.remainingBox.SetTop(
-                BoxPlace(f.remainingLine.Y1(), f.remainingLine.Y2(), f.remainingBox.Height()));
-            f.remainingBox.SetLeft(
-                BoxPlace(f.remainingLine.X1(), f.remainingLine.X2(), f.remainingBox.Width()));
-            f.remainingBox.SetText(text(5));
+        form.remainingLine.SetY1(B);
+        form.remainingLine.SetX2(kRightEdge);
+        form.remainingLine.SetY2(kBeltEndY);
+        if (Checked(form.numbersSwitch)) {
+            form.remainingBox.SetTop(BoxPlace(form.remainingLine.Y1(), form.remainingLine.Y2(),
+                                              form.remainingBox.Height()));
+            form.remainingBox.SetLeft(BoxPlace(form.remainingLine.X1(), form.remainingLine.X2(),
+                                               form.remainingBox.Width()));
+            form.remainingBox.SetText(text(5));
         }
     }
     return false;

@@ -39,49 +39,49 @@ void ResetBox(Control& box) {
 
 // The rest pose is the window's design: the figure at the foot of the escalator, the
 // three lines as short strokes at the lower left and the number boxes beside them.
-void ResetScene(WindowModel& f) {
-    f.figure.SetLeft(RestLeft(f.figure));
-    f.figure.SetTop(f.figure.Design().top);
-    ResetLine(f.riddenLine);
-    ResetLine(f.remainingLine);
-    ResetLine(f.referenceLine);
-    ResetBox(f.riddenBox);
-    ResetBox(f.remainingBox);
+void ResetScene(WindowModel& form) {
+    form.figure.SetLeft(RestLeft(form.figure));
+    form.figure.SetTop(form.figure.Design().top);
+    ResetLine(form.riddenLine);
+    ResetLine(form.remainingLine);
+    ResetLine(form.referenceLine);
+    ResetBox(form.riddenBox);
+    ResetBox(form.remainingBox);
 }
 
-bool BeginRide(WindowModel& f, StartButton button) {
+bool BeginRide(WindowModel& form, StartButton button) {
     const bool stepwise = button == StartButton::Stepwise;
     if (stepwise) {
-        f.NextPressed = 0;  // also when the press only resets
+        form.NextPressed = 0;  // also when the press only resets
     }
     // No variable remembers a ride: the scene is at rest exactly when the figure is.
-    if (f.figure.Left() != RestLeft(f.figure)) {
+    if (form.figure.Left() != RestLeft(form.figure)) {
         if (stepwise) {
-            f.stepButton.SetCaption(StartCaption(f.stepButton));
-            f.startButton.SetCaption(StartCaption(f.startButton));
+            form.stepButton.SetCaption(StartCaption(form.stepButton));
+            form.startButton.SetCaption(StartCaption(form.startButton));
         } else {
-            f.startButton.SetCaption(StartCaption(f.startButton));
-            f.stepButton.SetCaption(StartCaption(f.stepButton));
+            form.startButton.SetCaption(StartCaption(form.startButton));
+            form.stepButton.SetCaption(StartCaption(form.stepButton));
         }
-        f.timeDisplay.SetCaption(QString());
-        ResetScene(f);
+        form.timeDisplay.SetCaption(QString());
+        ResetScene(form);
         return false;
     }
     // Disabled before the ride first pumps events, so no second ride or reset can start.
-    f.startButton.SetEnabled(false);
-    f.stepButton.SetEnabled(false);
+    form.startButton.SetEnabled(false);
+    form.stepButton.SetEnabled(false);
     if (stepwise) {
-        f.nextButton.SetVisible(true);
+        form.nextButton.SetVisible(true);
     }
     return true;
 }
 
-void FinishRide(WindowModel& f, StartButton button) {
-    f.startButton.SetCaption(kAgainCaption);
-    f.stepButton.SetCaption(kStepAgainCaption);
-    f.startButton.SetEnabled(true);
-    f.stepButton.SetEnabled(true);
+void FinishRide(WindowModel& form, StartButton button) {
+    form.startButton.SetCaption(kAgainCaption);
+    form.stepButton.SetCaption(kStepAgainCaption);
+    form.startButton.SetEnabled(true);
+    form.stepButton.SetEnabled(true);
     if (button == StartButton::Stepwise) {
-        f.nextButton.SetVisible(false);
+        form.nextButton.SetVisible(false);
     }
 }

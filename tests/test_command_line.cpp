@@ -1,12 +1,19 @@
+#include "command_line.h"
+#include "zoom_steps.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QtTest>
+
+#include <optional>
 
 // The program's own options answer at once, with no display to show a window on; a
 // mistake is named in one line before the usage; Qt's own options pass.
 class TestCommandLine : public QObject {
     Q_OBJECT
   private slots:
+    void request_data();
+    void request();
     void answersWithoutAWindow_data();
     void answersWithoutAWindow();
     void nonsenseZoomIsNamedAndLeftOut_data();
@@ -27,6 +34,52 @@ void TestCommandLine::Run(QProcess& program, const QStringList& arguments) {
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(ESCALATOR_EXE), arguments);
     QVERIFY(program.waitForFinished(10000));
+}
+
+// What the command line asks for, read in this process: the window and how it starts, or
+// the status to end with at once.
+void TestCommandLine::request_data() {
+    QTest::addColumn<QStringList>("arguments");  // after the program's name
+    QTest::addColumn<bool>("showWindow");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<std::optional<double>>("zoom");
+    QTest::addColumn<bool>("fullScreen");
+    const std::optional<double> none;
+    QTest::addRow("nothing") << QStringList{} << true << 0 << none << false;
+    QTest::addRow("--fullscreen") << QStringList{"--fullscreen"} << true << 0 << none << true;
+    QTest::addRow("-fullscreen") << QStringList{"-fullscreen"} << true << 0 << none << true;
+    QTest::addRow("--scale 1.5") << QStringList{"--scale", "1.5"} << true << 0 << std::optional(1.5)
+                                 << false;
+    QTest::addRow("--scale=2 --fullscreen")
+        << QStringList{"--scale=2", "--fullscreen"} << true << 0 << std::optional(2.0) << true;
+    QTest::addRow("--scale 40, taken down to the largest")
+        << QStringList{"--scale", "40"} << true << 0 << std::optional(kLargestZoom) << false;
+    QTest::addRow("--scale 0, left out")
+        << QStringList{"--scale", "0"} << true << 0 << none << false;
+    QTest::addRow("Qt's options") << QStringList{"-platform", "offscreen",     "-display",
+                                                 ":9",        "-style=Fusion", "-reverse"}
+                                  << true << 0 << none << false;
+    QTest::addRow("--help") << QStringList{"--help"} << false << 0 << none << false;
+    QTest::addRow("--version") << QStringList{"--version"} << false << 0 << none << false;
+    QTest::addRow("--bogus") << QStringList{"--bogus"} << false << 2 << none << false;
+    QTest::addRow("an argument") << QStringList{"lesson"} << false << 2 << none << false;
+    QTest::addRow("--scale without its value")
+        << QStringList{"--scale"} << false << 2 << none << false;
+}
+
+void TestCommandLine::request() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, showWindow);
+    QFETCH(int, exitStatus);
+    QFETCH(std::optional<double>, zoom);
+    QFETCH(bool, fullScreen);
+    const CommandLineRequest read = ReadCommandLine(QStringList{"escalator"} + arguments);
+    QCOMPARE(read.showWindow, showWindow);
+    QCOMPARE(read.exitStatus, exitStatus);
+    if (showWindow) {
+        QCOMPARE(read.zoom, zoom);
+        QCOMPARE(read.fullScreen, fullScreen);
+    }
 }
 
 void TestCommandLine::answersWithoutAWindow_data() {

@@ -82,7 +82,7 @@ void TestDeviceImage::blendsAsThePainterDraws() {
     }
     {
         QPainter painter(&direct);
-        const std::optional<DeviceImage> device = DeviceImage::Under(painter);
+        const std::optional<DeviceImage> device = DeviceImage::FindUnder(painter);
         QVERIFY(device.has_value());
         device->Copy(at, source, source.rect(), direct.rect());
     }
@@ -97,7 +97,7 @@ void TestDeviceImage::copiesOnlyWithinTheGivenPixels() {
     const QImage source = RandomLayer(QSize(40, 30), 13);
     QPainter painter(&image);
     painter.translate(1.5, 1.5);
-    const std::optional<DeviceImage> device = DeviceImage::Under(painter);
+    const std::optional<DeviceImage> device = DeviceImage::FindUnder(painter);
     QVERIFY(device.has_value());
     QCOMPARE(device->Ratio(), 2);
     QCOMPARE(device->OnDevice(QPointF(10, 4)), QPoint(23, 11));
@@ -148,7 +148,7 @@ void TestDeviceImage::leavesToThePainter() {
     } else if (what == "rotate") {
         painter.rotate(90);
     }
-    QVERIFY(!DeviceImage::Under(painter).has_value());
+    QVERIFY(!DeviceImage::FindUnder(painter).has_value());
 }
 
 QTEST_MAIN(TestDeviceImage)

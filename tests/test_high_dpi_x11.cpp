@@ -1,5 +1,6 @@
 #include "lesson_program.h"
 #include "pictures_at.h"
+#include "shown_program_x11.h"
 #include "x_fixture.h"
 
 #include <QApplication>
@@ -11,12 +12,10 @@
 // The real window at a device pixel ratio of 2 (QT_SCALE_FACTOR=2, set by CMake): the
 // pictures and the twip grid scale together, so every place is twice its design pixel,
 // texts and the pictures are drawn at the finer resolution, not blocky.
-class TestHighDpiX11 : public QObject {
+class TestHighDpiX11 : public ShownProgramX11 {
     Q_OBJECT
   private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void init() override;
     void twiceTheDesignSize();
     void restStrokesAtTwiceTheirPlaces_data();
     void restStrokesAtTwiceTheirPlaces();
@@ -27,7 +26,6 @@ class TestHighDpiX11 : public QObject {
 
   private:
     QWidget* Widget(const Control& c) { return program_->window.WidgetFor(c); }
-    std::unique_ptr<LessonProgram> program_;
 };
 
 namespace {
@@ -51,21 +49,12 @@ int MixedBlocks(const QImage& shot, const QRect& area, int dx, int dy) {
 
 }  // namespace
 
-void TestHighDpiX11::initTestCase() {
-    const QString failure = PrepareOnX();
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-}
-
-// Each test function meets the program as it starts, whatever the one before did.
 void TestHighDpiX11::init() {
-    program_ = std::make_unique<LessonProgram>();
-    const QString failure = ShowOnScreen(*program_);
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    ShownProgramX11::init();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QCOMPARE(program_->window.devicePixelRatioF(), qreal(kRatio));
-}
-
-void TestHighDpiX11::cleanup() {
-    program_.reset();
 }
 
 void TestHighDpiX11::twiceTheDesignSize() {

@@ -1,4 +1,5 @@
 #include "lesson_program.h"
+#include "shown_program_x11.h"
 #include "x_fixture.h"
 
 #include <QAccessible>
@@ -11,12 +12,10 @@
 
 // The keyboard on the real window: Tab and Shift+Tab walk the controls in the designed
 // order, skipping hidden and disabled ones; Space and Enter press the focused button.
-class TestKeyboardX11 : public QObject {
+class TestKeyboardX11 : public ShownProgramX11 {
     Q_OBJECT
   private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void init() override;
     void tabWalksTheDesignedOrder();
     void shiftTabWalksItBackwards();
     void spaceTogglesTheFocusedCheckBox();
@@ -31,7 +30,6 @@ class TestKeyboardX11 : public QObject {
     // Rides the stepwise ride to its end, pressing "次" whenever it waits.
     void RideStepwiseToTheEnd();
     QStringList Walk(int steps, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    std::unique_ptr<LessonProgram> program_;
 };
 
 namespace {
@@ -45,21 +43,12 @@ const QStringList kRestOrder{
 
 }  // namespace
 
-void TestKeyboardX11::initTestCase() {
-    const QString failure = PrepareOnX();
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-}
-
-// Each test function meets the program as it starts, whatever the one before did.
 void TestKeyboardX11::init() {
-    program_ = std::make_unique<LessonProgram>();
-    const QString failure = ShowOnScreen(*program_);
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    ShownProgramX11::init();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QCOMPARE(QApplication::focusWidget(), Widget(program_->form.startButton));
-}
-
-void TestKeyboardX11::cleanup() {
-    program_.reset();
 }
 
 void TestKeyboardX11::RideStepwiseToTheEnd() {

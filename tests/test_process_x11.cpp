@@ -9,6 +9,8 @@
 
 #include <csignal>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace wd = window_description;
 
@@ -89,8 +91,6 @@ class TestProcessX11 : public QObject {
     void initTestCase();
     void endsAtOnce_data();
     void endsAtOnce();
-    void signalEndsAsTheEndButtonDoes_data();
-    void signalEndsAsTheEndButtonDoes();
     void xServerGoneMidRide();
     void stoppedAndContinuedMidRide();
 
@@ -102,20 +102,37 @@ void TestProcessX11::initTestCase() {
     QVERIFY2(x_.Connected(), "these tests need a real X server (DISPLAY)");
 }
 
+namespace {
+
+// The signals that end the lesson as "終了" does, by name.
+const std::pair<const char*, int> kEndingSignals[] = {
+    {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+
+}  // namespace
+
 void TestProcessX11::endsAtOnce_data() {
     QTest::addColumn<QString>("ride");  // none, continuous, stepwise
-    QTest::addColumn<bool>("close");    // the window closed instead of "終了"
-    QTest::addRow("終了 at rest") << "none" << false;
-    QTest::addRow("window closed at rest") << "none" << true;
-    QTest::addRow("終了 during a pause") << "continuous" << false;
-    QTest::addRow("window closed during a pause") << "continuous" << true;
-    QTest::addRow("終了 while waiting for 次") << "stepwise" << false;
-    QTest::addRow("window closed while waiting for 次") << "stepwise" << true;
+    QTest::addColumn<QString>("how");   // 終了, the window closed, or a signal's name
+    QTest::addColumn<int>("withinMs");
+    const std::pair<const char*, const char*> moments[] = {{"none", "at rest"},
+                                                           {"continuous", "during a pause"},
+                                                           {"stepwise", "while waiting for 次"}};
+    std::vector<std::pair<QString, int>> ways = {{QStringLiteral("終了"), 2000},
+                                                 {QStringLiteral("window closed"), 2000}};
+    for (const auto& [name, number] : kEndingSignals) {
+        ways.emplace_back(QString::fromLatin1(name), 1000);
+    }
+    for (const auto& [how, withinMs] : ways) {
+        for (const auto& [ride, moment] : moments) {
+            QTest::addRow("%s %s", how.toUtf8().constData(), moment) << ride << how << withinMs;
+        }
+    }
 }
 
 void TestProcessX11::endsAtOnce() {
     QFETCH(QString, ride);
-    QFETCH(bool, close);
+    QFETCH(QString, how);
+    QFETCH(int, withinMs);
     LessonProcess lesson(x_);
     const QString failure = lesson.Start();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
@@ -126,47 +143,21 @@ void TestProcessX11::endsAtOnce() {
 
     QElapsedTimer ending;
     ending.start();
-    if (close) {
+    if (how == QLatin1String("window closed")) {
         lesson.X().RequestClose(lesson.Window());
-    } else {
+    } else if (how == QStringLiteral("終了")) {
         lesson.ClickControl(wd::kEndButtonName);
+    } else {
+        for (const auto& [name, number] : kEndingSignals) {
+            if (how == QLatin1String(name)) {
+                QCOMPARE(::kill(static_cast<pid_t>(lesson.Program().processId()), number), 0);
+            }
+        }
     }
     QVERIFY2(lesson.Program().waitForFinished(5000), "the program did not end");
     qInfo("ended %lld ms after the request", static_cast<long long>(ending.elapsed()));
-    QVERIFY(ending.elapsed() < 2000);
-    QCOMPARE(lesson.Program().exitStatus(), QProcess::NormalExit);
-    QCOMPARE(lesson.Program().exitCode(), 0);
-}
-
-void TestProcessX11::signalEndsAsTheEndButtonDoes_data() {
-    QTest::addColumn<int>("signal");
-    QTest::addColumn<QString>("ride");  // none, continuous, stepwise
-    const std::pair<int, const char*> ending[] = {
-        {SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
-    for (const auto& [number, name] : ending) {
-        QTest::addRow("%s at rest", name) << number << "none";
-        QTest::addRow("%s during a pause", name) << number << "continuous";
-        QTest::addRow("%s while waiting for 次", name) << number << "stepwise";
-    }
-}
-
-void TestProcessX11::signalEndsAsTheEndButtonDoes() {
-    QFETCH(int, signal);
-    QFETCH(QString, ride);
-    LessonProcess lesson(x_);
-    const QString failure = lesson.Start();
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    GetInto(lesson, ride);
-    if (QTest::currentTestFailed()) {
-        return;
-    }
-    QElapsedTimer ending;
-    ending.start();
-    QCOMPARE(::kill(static_cast<pid_t>(lesson.Program().processId()), signal), 0);
-    QVERIFY2(lesson.Program().waitForFinished(5000), "the program did not end");
-    qInfo("ended %lld ms after the signal", static_cast<long long>(ending.elapsed()));
-    QVERIFY(ending.elapsed() < 1000);
-    QCOMPARE(lesson.Program().exitStatus(), QProcess::NormalExit);  // not killed by it
+    QVERIFY(ending.elapsed() < withinMs);
+    QCOMPARE(lesson.Program().exitStatus(), QProcess::NormalExit);  // not killed by a signal
     QCOMPARE(lesson.Program().exitCode(), 0);
 }
 

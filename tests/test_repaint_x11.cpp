@@ -1,3 +1,4 @@
+#include "continuous_ride.h"
 #include "frame_drawing.h"
 #include "lesson_program.h"
 #include "x_fixture.h"
@@ -24,15 +25,6 @@ namespace {
 // The continuous ride's positions: from the foot of the escalator, 10 twips a frame.
 constexpr std::int32_t kFirstP = 4680;
 constexpr std::int32_t kLastP = 10450;
-
-// Numbers of the size the ride shows, counting up and down as it goes.
-QuantityNumbers NumbersAt(std::int32_t P) {
-    const std::int32_t ridden = P - kFirstP;
-    const std::int32_t total = kLastP - kFirstP;
-    return {ridden * 800 / total,  (total - ridden) * 800 / total,
-            ridden * 600 / total,  (total - ridden) * 600 / total,
-            ridden * 1000 / total, (total - ridden) * 1000 / total};
-}
 
 }  // namespace
 
@@ -70,7 +62,7 @@ void TestRepaintX11::everyFrameAsIfPaintedWhole() {
     const int stride = program->window.devicePixelRatioF() > 1 ? 4 : 1;
     int frame = 0;
     for (std::int32_t P = kFirstP; P <= kLastP; P += 10, ++frame) {
-        const bool over = DrawFrame(form, P, NumbersAt(P));
+        const bool over = DrawFrame(form, P, NumbersAt(static_cast<std::int16_t>(P / 10)));
         program->pump.PumpEvents();  // as the ride's next pump: handed over and repainted
         if (frame % stride == 0 || over) {
             const QString difference = DifferenceFromWhole(program->window);

@@ -72,42 +72,64 @@ void TestStartupFailure::noDisplay() {
     QVERIFY(program.exitCode() != 0);
     const QString said = QString::fromLocal8Bit(program.readAllStandardError()).trimmed();
     QCOMPARE(said.count('\n'), 0);
+#ifdef ESCALATOR_DISPLAY_CHECK
+    QCOMPARE(said, QStringLiteral("escalator: no display to show the lesson window on: neither "
+                                  "DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set"));
+#else
+    // No display check of the program's own: Qt's failure speaks, naming the display.
     QVERIFY2(said.contains(QLatin1String("DISPLAY")), qPrintable(said));
+#endif
     QVERIFY(program.readAllStandardOutput().isEmpty());
 }
 
 void TestStartupFailure::windowSystemFails_data() {
     QTest::addColumn<QString>("variables");  // NAME=value;...
-    QTest::addColumn<QString>("named");      // what the line must name
-    QTest::addRow("DISPLAY unreachable") << "DISPLAY=:999"
-                                         << ":999";
+    QTest::addColumn<QString>("named");      // the phrase that tells this line from the others
+    QTest::addRow("DISPLAY unreachable")
+        << "DISPLAY=:999"
+        << "no X server answers at the display \":999\" that DISPLAY names";
     QTest::addRow("DISPLAY garbage") << "DISPLAY=garbage"
-                                     << "garbage";
-    QTest::addRow("no such platform") << "QT_QPA_PLATFORM=nonsense"
-                                      << "nonsense";
+                                     << "DISPLAY is set to \"garbage\", which names no display";
+    QTest::addRow("no such platform")
+        << "QT_QPA_PLATFORM=nonsense"
+        << "there is no window system called \"nonsense\" (QT_QPA_PLATFORM)";
     // Without Qt's Wayland plugin the line names the package that brings it instead.
     const bool waylandPlugin =
         QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                           QStringLiteral("/platforms/libqwayland-generic.so"));
     QTest::addRow("Wayland without a compositor")
         << "QT_QPA_PLATFORM=wayland;WAYLAND_DISPLAY=wayland-gone"
-        << (waylandPlugin ? "wayland-gone" : "qt6-wayland");
+        << (waylandPlugin
+                ? "no Wayland compositor answers at \"wayland-gone\" (WAYLAND_DISPLAY)"
+                : "the Wayland support of Qt is not installed: install the package qt6-wayland");
     // A Wayland desktop with an X server beside it, neither answering: both are tried.
     QTest::addRow("X11 and Wayland both gone")
-        << "DISPLAY=:999;WAYLAND_DISPLAY=wayland-gone" << (waylandPlugin ? "wayland-gone" : ":999");
+        << "DISPLAY=:999;WAYLAND_DISPLAY=wayland-gone"
+        << (waylandPlugin ? "neither the X server at \":999\" (DISPLAY) nor the Wayland "
+                            "compositor at \"wayland-gone\" (WAYLAND_DISPLAY) answers"
+                          : "no X server answers at the display \":999\" that DISPLAY names");
     // Qt's other platforms: one that gives up with its own fatal message, one that starts
     // without a screen, one without fonts whose windows nobody sees.
+    const char* const another =
+        ": unset QT_QPA_PLATFORM, or set it to the desktop's (xcb for "
+        "X11, wayland)";
     QTest::addRow("eglfs") << "QT_QPA_PLATFORM=eglfs"
-                           << "\"eglfs\"";
+                           << QStringLiteral("the window system \"eglfs\" could not be started") +
+                                  another;
     QTest::addRow("linuxfb without a framebuffer")
         << "QT_QPA_PLATFORM=linuxfb;QT_QPA_FB_DISABLE_INPUT=1"
-        << "\"linuxfb\" has no screen";
+        << QStringLiteral("the window system \"linuxfb\" has no screen") + another;
     QTest::addRow("minimal") << "QT_QPA_PLATFORM=minimal"
-                             << "\"minimal\"";
-    QTest::addRow("negative scale factor") << "QT_SCALE_FACTOR=-2"
-                                           << "QT_SCALE_FACTOR";
+                             << QStringLiteral(
+                                    "the window system \"minimal\" has no fonts and "
+                                    "shows no window") +
+                                    another;
+    QTest::addRow("negative scale factor")
+        << "QT_SCALE_FACTOR=-2"
+        << "QT_SCALE_FACTOR is \"-2\", which is no size: unset it, or set it to a number "
+           "above 0 (2 shows everything twice as big)";
     QTest::addRow("zero scale factor") << "QT_SCALE_FACTOR=0"
-                                       << "QT_SCALE_FACTOR";
+                                       << "QT_SCALE_FACTOR is \"0\", which is no size";
 }
 
 void TestStartupFailure::windowSystemFails() {
@@ -156,35 +178,60 @@ void TestStartupFailure::displayGivenOnTheCommandLine() {
 
 void TestStartupFailure::lineForWhatQtSaid_data() {
     QTest::addColumn<QStringList>("qtSaid");
-    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("display");  // DISPLAY's value; WAYLAND_DISPLAY is wayland-0
+    QTest::addColumn<QString>("line");     // the whole line, after its common start
     const QString fatal = QStringLiteral(
         "This application failed to start because no Qt platform plugin could be initialized. "
         "Reinstalling the application may fix this problem.");
     QTest::addRow("Wayland plugin missing")
-        << QStringList{"Could not find the Qt platform plugin \"wayland\" in \"\"", fatal}
-        << "qt6-wayland";
+        << QStringList{"Could not find the Qt platform plugin \"wayland\" in \"\"", fatal} << ":0"
+        << "the Wayland support of Qt is not installed: install the package qt6-wayland "
+           "(Debian, Ubuntu), or set QT_QPA_PLATFORM=xcb to use X11";
+    QTest::addRow("no such plugin")
+        << QStringList{"Could not find the Qt platform plugin \"nonsense\" in \"\"", fatal} << ":0"
+        << "there is no window system called \"nonsense\" (QT_QPA_PLATFORM): unset "
+           "QT_QPA_PLATFORM, or set it to xcb (X11) or wayland";
     QTest::addRow("plugin that does not load")
         << QStringList{"Could not load the Qt platform plugin \"eglfs\" in \"\" even though it "
                        "was found.",
                        fatal}
-        << "eglfs";
-    QTest::addRow("nothing said but the end") << QStringList{fatal} << "log in";
+        << ":0"
+        << "the window system \"eglfs\" could not be started: unset QT_QPA_PLATFORM, or set it "
+           "to the desktop's (xcb for X11, wayland)";
+    QTest::addRow("nothing said but the end")
+        << QStringList{fatal} << ":0"
+        << "no window system could be started: log in to a desktop and start it there";
+    QTest::addRow("no X server")
+        << QStringList{"could not connect to display :0", fatal} << ":0"
+        << "no X server answers at the display \":0\" that DISPLAY names: start the lesson "
+           "from the desktop, or set DISPLAY to the desktop's display (usually :0)";
+    QTest::addRow("DISPLAY that names no display")
+        << QStringList{"could not connect to display garbage", fatal} << "garbage"
+        << "DISPLAY is set to \"garbage\", which names no display: set it to the desktop's "
+           "display (usually :0), or start the lesson from the desktop";
+    QTest::addRow("no Wayland compositor")
+        << QStringList{"Failed to create wl_display", fatal} << ":0"
+        << "no Wayland compositor answers at \"wayland-0\" (WAYLAND_DISPLAY): log in to the "
+           "desktop again, or set QT_QPA_PLATFORM=xcb to use X11";
     QTest::addRow("neither window system answers")
         << QStringList{"could not connect to display :0", "Failed to create wl_display", fatal}
-        << "nor the Wayland compositor at \"wayland-0\"";
+        << ":0"
+        << "neither the X server at \":0\" (DISPLAY) nor the Wayland compositor at "
+           "\"wayland-0\" (WAYLAND_DISPLAY) answers: log in to the desktop again and start "
+           "the lesson there";
 }
 
 void TestStartupFailure::lineForWhatQtSaid() {
     QFETCH(QStringList, qtSaid);
-    QFETCH(QString, named);
+    QFETCH(QString, display);
+    QFETCH(QString, line);
     std::vector<std::string> said;
     for (const QString& s : qtSaid) {
         said.push_back(s.toStdString());
     }
-    const QString line = QString::fromStdString(WindowSystemFailure(said, ":0", "wayland-0"));
-    QVERIFY2(line.startsWith(QLatin1String("escalator: ")), qPrintable(line));
-    QVERIFY2(line.contains(named), qPrintable(line));
-    QVERIFY2(!line.contains('\n'), qPrintable(line));
+    QCOMPARE(QString::fromStdString(
+                 WindowSystemFailure(said, display.toLocal8Bit().constData(), "wayland-0")),
+             QStringLiteral("escalator: cannot show the lesson window: ") + line);
 }
 
 // A build from source on a system without the font package: fontconfig knows no face

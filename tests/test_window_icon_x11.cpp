@@ -70,6 +70,26 @@ bool InstallThemeIcon(const QString& dataDir) {
     return icon.save(theme + QStringLiteral("/48x48/apps/") + kIconName + QStringLiteral(".png"));
 }
 
+// The committed 48 x 48 picture, as the server holds it: the same opaque pixels and the
+// same transparency (a premultiplied round trip may shift the colour of nearly clear ones).
+void CompareWithCommitted(const QImage& picture) {
+    const QImage committed =
+        QImage(QStringLiteral(ESCALATOR_SOURCE_DIR "/assets/icons/hicolor/48x48/apps/") +
+               kIconName + QStringLiteral(".png"))
+            .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(committed.size(), QSize(48, 48));
+    for (int row = 0; row < 48; ++row) {
+        for (int column = 0; column < 48; ++column) {
+            const QRgb want = committed.pixel(column, row);
+            const QRgb got = picture.pixel(column, row);
+            QCOMPARE(qAlpha(got), qAlpha(want));
+            if (qAlpha(want) == 255) {
+                QCOMPARE(got, want);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 // The window carries the program's icon for taskbars and Alt+Tab: the icon theme's when
@@ -139,23 +159,7 @@ void TestWindowIconX11::windowCarriesTheIcon() {
     for (const int width : {64, 128, 256}) {
         QVERIFY2(PictureOfWidth(pictures, width) != nullptr, qPrintable(QString::number(width)));
     }
-    // The committed picture, as the server holds it: the same opaque pixels and the same
-    // transparency (a premultiplied round trip may shift the colour of nearly clear ones).
-    const QImage committed =
-        QImage(QStringLiteral(ESCALATOR_SOURCE_DIR "/assets/icons/hicolor/48x48/apps/") +
-               kIconName + QStringLiteral(".png"))
-            .convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(committed.size(), QSize(48, 48));
-    for (int row = 0; row < 48; ++row) {
-        for (int column = 0; column < 48; ++column) {
-            const QRgb want = committed.pixel(column, row);
-            const QRgb got = picture->pixel(column, row);
-            QCOMPARE(qAlpha(got), qAlpha(want));
-            if (qAlpha(want) == 255) {
-                QCOMPARE(got, want);
-            }
-        }
-    }
+    CompareWithCommitted(*picture);
 }
 
 QTEST_GUILESS_MAIN(TestWindowIconX11)

@@ -115,20 +115,7 @@ void TestWindowWayland::shownAsPainted() {
 }
 
 void TestWindowWayland::restColours_data() {
-    QTest::addColumn<QPoint>("pixel");
-    QTest::addColumn<QColor>("colour");
-    QTest::addRow("Line1 magenta stroke") << QPoint(164, 320) << QColor(255, 0, 255);
-    QTest::addRow("Line2 green stroke") << QPoint(164, 336) << QColor(0, 255, 0);
-    QTest::addRow("Line3 cyan stroke") << QPoint(164, 352) << QColor(0, 255, 255);
-    QTest::addRow("start button light orange") << QPoint(22, 12) << QColor(255, 192, 128);
-    QTest::addRow("stepwise button yellow") << QPoint(22, 60) << QColor(255, 255, 0);
-    QTest::addRow("end button light cyan") << QPoint(20, 108) << QColor(128, 255, 255);
-    QTest::addRow("W box pale yellow") << QPoint(54, 326) << QColor(255, 255, 192);
-    QTest::addRow("number box 1 pale red") << QPoint(212, 332) << QColor(255, 192, 192);
-    QTest::addRow("number box 2 pale green") << QPoint(276, 332) << QColor(192, 255, 192);
-    QTest::addRow("time display light cyan") << QPoint(345, 45) << QColor(128, 255, 255);
-    QTest::addRow("sky") << QPoint(600, 20) << QColor(255, 255, 255);
-    QTest::addRow("triangle") << QPoint(700, 280) << QColor(254, 174, 201);
+    AddRestColours();
 }
 
 void TestWindowWayland::restColours() {

@@ -1,5 +1,6 @@
 #include "lesson_program.h"
 #include "pictures.h"
+#include "shown_program_x11.h"
 #include "x_fixture.h"
 
 #include <QApplication>
@@ -13,12 +14,9 @@
 
 #include <memory>
 
-class TestWindowX11 : public QObject {
+class TestWindowX11 : public ShownProgramX11 {
     Q_OBJECT
   private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void shownAsDesigned();
     void restColours_data();
     void restColours();
@@ -32,24 +30,7 @@ class TestWindowX11 : public QObject {
 
   private:
     QWidget* Widget(const Control& c) { return program_->window.WidgetFor(c); }
-    std::unique_ptr<LessonProgram> program_;
 };
-
-void TestWindowX11::initTestCase() {
-    const QString failure = PrepareOnX();
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-}
-
-// Each test function meets the program as it starts, whatever the one before did.
-void TestWindowX11::init() {
-    program_ = std::make_unique<LessonProgram>();
-    const QString failure = ShowOnScreen(*program_);
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-}
-
-void TestWindowX11::cleanup() {
-    program_.reset();
-}
 
 void TestWindowX11::shownAsDesigned() {
     LessonWindow& w = program_->window;
@@ -60,20 +41,7 @@ void TestWindowX11::shownAsDesigned() {
 }
 
 void TestWindowX11::restColours_data() {
-    QTest::addColumn<QPoint>("pixel");
-    QTest::addColumn<QColor>("colour");
-    QTest::addRow("Line1 magenta stroke") << QPoint(164, 320) << QColor(255, 0, 255);
-    QTest::addRow("Line2 green stroke") << QPoint(164, 336) << QColor(0, 255, 0);
-    QTest::addRow("Line3 cyan stroke") << QPoint(164, 352) << QColor(0, 255, 255);
-    QTest::addRow("start button light orange") << QPoint(22, 12) << QColor(255, 192, 128);
-    QTest::addRow("stepwise button yellow") << QPoint(22, 60) << QColor(255, 255, 0);
-    QTest::addRow("end button light cyan") << QPoint(20, 108) << QColor(128, 255, 255);
-    QTest::addRow("W box pale yellow") << QPoint(54, 326) << QColor(255, 255, 192);
-    QTest::addRow("number box 1 pale red") << QPoint(212, 332) << QColor(255, 192, 192);
-    QTest::addRow("number box 2 pale green") << QPoint(276, 332) << QColor(192, 255, 192);
-    QTest::addRow("time display light cyan") << QPoint(345, 45) << QColor(128, 255, 255);
-    QTest::addRow("sky") << QPoint(600, 20) << QColor(255, 255, 255);
-    QTest::addRow("triangle") << QPoint(700, 280) << QColor(254, 174, 201);
+    AddRestColours();
 }
 
 void TestWindowX11::restColours() {

@@ -8,6 +8,7 @@
 #include "number_box.h"
 #include "paced_wait.h"
 #include "screen_probe.h"
+#include "shown_program_x11.h"
 #include "stepwise_ride.h"
 #include "twips.h"
 #include "x_fixture.h"
@@ -51,12 +52,12 @@ LastFrame WRideOnTheModel(bool stepwise) {
 
 }  // namespace
 
-class TestZoomKeysX11 : public QObject {
+class TestZoomKeysX11 : public ShownProgramX11 {
     Q_OBJECT
   private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() override;
+    void init() override;
+    void cleanup() override;
     void keysStepTheZoom_data();
     void keysStepTheZoom();
     void zoomKeepsWhatTheLearnerDid();
@@ -72,20 +73,22 @@ class TestZoomKeysX11 : public QObject {
     void VerifyWRideEnded(const char* what, bool stepwise);
 
     std::unique_ptr<XSession> x_;
-    std::unique_ptr<LessonProgram> program_;
 };
 
 void TestZoomKeysX11::initTestCase() {
-    const QString failure = PrepareOnX();
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    ShownProgramX11::initTestCase();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     x_ = std::make_unique<XSession>();
     QVERIFY(x_->Connected());
 }
 
 void TestZoomKeysX11::init() {
-    program_ = std::make_unique<LessonProgram>();
-    const QString failure = ShowOnScreen(*program_);
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    ShownProgramX11::init();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QCOMPARE(program_->zoom.ShownZoom(), 1.0);
 }
 
@@ -95,7 +98,7 @@ void TestZoomKeysX11::cleanup() {
         program_->zoom.ToggleFullScreen();
     }
     program_->zoom.ZoomTo(1.0);
-    program_.reset();
+    ShownProgramX11::cleanup();
 }
 
 void TestZoomKeysX11::keysStepTheZoom_data() {

@@ -73,6 +73,12 @@ void TestZoomSteps::fittingZoom_data() {
     QTest::addRow("full screen 1024 x 768") << kLargestZoom << kLesson << QSize(1024, 768) << 1.2;
     QTest::addRow("1 on 640 x 480") << 1.0 << kLesson << QSize(640, 480) << 0.75;
     QTest::addRow("1 on 800 x 600") << 1.0 << kLesson << QSize(800, 600) << 0.94;
+    // A window that fits exactly: 1280 / (1280 / 1.15) comes out a hair under 1.15.
+    QTest::addRow("an exact fit of 1.15")
+        << kLargestZoom << QSizeF(1280 / 1.15, 364) << QSize(1280, 1024) << 1.15;
+    // Wider than the lesson: the height is what bounds the zoom.
+    QTest::addRow("full screen 2560 x 720") << kLargestZoom << kLesson << QSize(2560, 720) << 1.97;
+    QTest::addRow("1 on 1920 x 300") << 1.0 << kLesson << QSize(1920, 300) << 0.82;
     // QT_SCALE_FACTOR=3 makes the window 2553 x 1092 at zoom 1.
     QTest::addRow("1 at factor 3 on 1920 x 1080")
         << 1.0 << kLesson * 3 << QSize(1920, 1080) << 0.75;

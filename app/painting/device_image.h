@@ -24,7 +24,7 @@ class DeviceImage {
     // own clipping, at full opacity, drawing over, and with logical pixels on whole device
     // pixels; nothing otherwise (another device, a fractional or turned mapping), where
     // the painter must do the copying.
-    static std::optional<DeviceImage> Under(QPainter& painter);
+    static std::optional<DeviceImage> FindUnder(QPainter& painter);
 
     int Ratio() const { return ratio_; }
 

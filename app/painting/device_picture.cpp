@@ -23,7 +23,7 @@ double DevicePicture::RatioFor(QPainter& painter) const {
 
 void DevicePicture::Paint(QPainter& painter, const QPointF& at, const QRegion& region) const {
     const double ratio = RatioFor(painter);
-    if (const auto device = DeviceImage::Under(painter); device && device->Ratio() == ratio) {
+    if (const auto device = DeviceImage::FindUnder(painter); device && device->Ratio() == ratio) {
         const QPoint origin = device->OnDevice(at);
         for (const QRect& part : region) {
             device->Copy(origin, pixels_, pixels_.rect(), device->OnDevice(part));

@@ -44,7 +44,7 @@ void LineLayer::Paint(QPainter& painter, const QRegion& region, const QLineF& en
     // the stretch the line's ink reaches: the rest of the layer is transparent, and
     // copying it would cost as much as copying the line. Straight into the painted image
     // where its pixels lie on whole device pixels (device_image.h).
-    if (const auto device = DeviceImage::Under(painter); device && device->Ratio() == ratio_) {
+    if (const auto device = DeviceImage::FindUnder(painter); device && device->Ratio() == ratio_) {
         const QPoint origin = device->OnDevice(QPointF(area_.topLeft()));
         for (const QRect& part : region) {
             const QRect ink = InkWithin(part);
@@ -140,7 +140,7 @@ void LineLayer::DrawEnd(QPainter& onLayer, const QPointF& end) {
     const QPointF whole(std::floor(device.x()), std::floor(device.y()));
     const RoundEnd& disc = EndAt(device - whole);
     const QPointF corner = whole - QPointF(disc.margin, disc.margin);  // on the layer's pixels
-    if (const auto layer = DeviceImage::Under(onLayer); layer && layer->Ratio() == ratio_) {
+    if (const auto layer = DeviceImage::FindUnder(onLayer); layer && layer->Ratio() == ratio_) {
         layer->Copy(corner.toPoint(), disc.pixels, disc.pixels.rect(), pixels_.rect());
         return;
     }

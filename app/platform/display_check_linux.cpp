@@ -13,7 +13,7 @@ bool IsQtOption(const char* argument, const char* name) {
     return std::strcmp(argument, name) == 0;
 }
 
-bool Set(const char* variable) {
+bool SetAndNotEmpty(const char* variable) {
     const char* value = std::getenv(variable);
     return value != nullptr && *value != '\0';
 }
@@ -26,13 +26,13 @@ std::string MissingDisplay(int argc, char* argv[]) {
             return {};  // the platform or display was chosen by hand: let it speak for itself
         }
     }
-    if (Set("QT_QPA_PLATFORM")) {
+    if (SetAndNotEmpty("QT_QPA_PLATFORM")) {
         const std::string platform(std::getenv("QT_QPA_PLATFORM"));
         if (platform.rfind("xcb", 0) != 0 && platform.rfind("wayland", 0) != 0) {
             return {};  // a platform that needs no display, such as offscreen
         }
     }
-    if (Set("DISPLAY") || Set("WAYLAND_DISPLAY")) {
+    if (SetAndNotEmpty("DISPLAY") || SetAndNotEmpty("WAYLAND_DISPLAY")) {
         return {};
     }
     return "escalator: no display to show the lesson window on: neither DISPLAY (X11) nor "

@@ -18,7 +18,8 @@ enum class PressKind { Mouse, Key };
 // event behind every press made before that moment. Each press that arrives while such
 // a mark is on its way is noted against the controls that are waiting for it, so that
 // when Qt dispatches it later it can be told from a press made afterwards, even in the
-// same millisecond. One request without a reply per mark: no round trip.
+// same millisecond. One round trip per mark: once a control counts as usable, the server
+// has placed its mark, so a press made from then on comes behind it.
 class X11InputMarks final : public QAbstractNativeEventFilter {
   public:
     X11InputMarks();  // inactive unless the application runs on an X server

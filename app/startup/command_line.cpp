@@ -74,6 +74,34 @@ CommandLineRequest EndWith(int status) {
     return request;
 }
 
+// The program's own options, added to `parser`.
+struct OwnOptions {
+    QCommandLineOption help, version, scale, fullScreen;
+};
+
+OwnOptions AddOwnOptions(QCommandLineParser& parser) {
+    OwnOptions options{
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                           QStringLiteral("Show this help and end.")),
+        QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                           QStringLiteral("Show the program's version and end.")),
+        QCommandLineOption(
+            QStringLiteral("scale"),
+            QStringLiteral("Show the lesson Z times as big (0.5 to 3 and between; reduced to "
+                           "what fits the screen). Ctrl+plus, Ctrl+minus and Ctrl+0 change it "
+                           "while the lesson runs."),
+            QStringLiteral("Z")),
+        QCommandLineOption(QStringLiteral("fullscreen"),
+                           QStringLiteral("Show the lesson on the whole screen, as big as it "
+                                          "fits (F11 toggles).")),
+    };
+    parser.addOption(options.help);
+    parser.addOption(options.version);
+    parser.addOption(options.scale);
+    parser.addOption(options.fullScreen);
+    return options;
+}
+
 }  // namespace
 
 CommandLineRequest ReadCommandLine(const QStringList& arguments) {
@@ -84,23 +112,7 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments) {
         QStringLiteral("Proportion on the Escalator: a one-window animation for a maths "
                        "lesson on proportion.\nQt's own options, such as -platform NAME, -display "
                        "HOST:N or -style NAME, are accepted as well."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and end."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the program's version and end."));
-    const QCommandLineOption scale(
-        QStringLiteral("scale"),
-        QStringLiteral("Show the lesson Z times as big (0.5 to 3 and between; reduced to what "
-                       "fits the screen). Ctrl+plus, Ctrl+minus and Ctrl+0 change it while "
-                       "the lesson runs."),
-        QStringLiteral("Z"));
-    const QCommandLineOption fullScreen(
-        QStringLiteral("fullscreen"),
-        QStringLiteral("Show the lesson on the whole screen, as big as it fits (F11 toggles)."));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(scale);
-    parser.addOption(fullScreen);
+    const OwnOptions own = AddOwnOptions(parser);
     AddQtOptions(parser);
 
     const QString program = QStringLiteral("escalator");
@@ -119,9 +131,9 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments) {
     }
     // Named first, so that a mistake shows whatever else was asked.
     CommandLineRequest request;
-    request.fullScreen = parser.isSet(fullScreen);
-    if (parser.isSet(scale)) {
-        const QString value = parser.value(scale);
+    request.fullScreen = parser.isSet(own.fullScreen);
+    if (parser.isSet(own.scale)) {
+        const QString value = parser.value(own.scale);
         request.zoom = ReadZoom(value);
         if (!request.zoom) {
             Print(stderr, program + QStringLiteral(": --scale '") + value +
@@ -134,11 +146,11 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments) {
             request.zoom = kept;
         }
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(own.help)) {
         Print(stdout, usage);
         return EndWith(0);
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(own.version)) {
         Print(stdout,
               program + QLatin1Char(' ') + QStringLiteral(ESCALATOR_VERSION) + QLatin1Char('\n'));
         return EndWith(0);

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-LessonProgram::LessonProgram() : window(form, pump), zoom(window) {
+LessonProgram::LessonProgram() : window(form, pump), zoom(window), teacherKeys(window, form, zoom) {
     ConnectHandlers(window, form, pump, counter, keep);
     form.Load();
     GiveIconAfterFirstPaint(window);

@@ -5,6 +5,7 @@
 #include "lesson_window.h"
 #include "lesson_zoom.h"
 #include "qt_event_pump.h"
+#include "teacher_keys.h"
 #include "tick_counter.h"
 #include "window_model.h"
 
@@ -23,6 +24,7 @@ struct LessonProgram {
     InputGate gate;     // no press reaches a control that was unusable when it was made
     HeldKeys heldKeys;  // a held Enter or Space is one press of a button
     LessonZoom zoom;
+    TeacherKeys teacherKeys;     // help and About, the lesson's picture copied or saved
     std::function<void()> keep;  // what the program keeps for its next start; empty: nothing
 };
 

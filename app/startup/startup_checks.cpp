@@ -24,7 +24,7 @@ const char* OrNull(const QByteArray& text) {
     return text.isNull() ? nullptr : text.constData();
 }
 
-QByteArray Copy(const char* text) {
+QByteArray ToByteArray(const char* text) {
     return text == nullptr ? QByteArray() : QByteArray(text);
 }
 
@@ -67,8 +67,9 @@ void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& 
         std::fflush(stderr);
         std::_Exit(2);  // inside Qt's start-up: nothing of ours is left to tidy up
     }
-    held->push_back(HeldMessage{type, text, Copy(context.file), Copy(context.function),
-                                Copy(context.category), context.line});
+    held->push_back(HeldMessage{type, text, ToByteArray(context.file),
+                                ToByteArray(context.function), ToByteArray(context.category),
+                                context.line});
 }
 
 }  // namespace

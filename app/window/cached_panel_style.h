@@ -8,7 +8,9 @@
 
 // The application's style, with the panel of a line edit drawn once per look and then
 // copied: the panel of a number box is a smoothed rounded frame, and drawing it anew each
-// time a ride moves the box costs more than the rest of the box.
+// time a ride moves the box costs more than the rest of the box. Measured with L, -L and
+// numbers (6 paired runs): a frame with its repaint 74 us (58-87) against 108 us (103-113)
+// with Fusion drawing the panel at x1, 215 us (206-277) against 301 us (286-417) at x3.
 class CachedPanelStyle final : public QProxyStyle {
     Q_OBJECT
   public:

@@ -59,10 +59,15 @@ QSizeF LessonZoom::WindowSystemSizeAtOne() const {
     return QSizeF(lessonSize_) * (WindowSystemRatio(Screen()) / zoom_);
 }
 
-QSize LessonZoom::Room(bool wholeScreen) const {
-    if (wholeScreen) {
-        return WindowSystemGeometry(Screen()).size();
-    }
+QSize LessonZoom::Room() const {
+    return fullScreen_ ? WholeScreenRoom() : WindowedRoom();
+}
+
+QSize LessonZoom::WholeScreenRoom() const {
+    return WindowSystemGeometry(Screen()).size();
+}
+
+QSize LessonZoom::WindowedRoom() const {
     // The frame the window system puts round the window takes room too, once it is known.
     QSize room = WindowSystemAvailableGeometry(Screen()).size();
     if (const QWindow* handle = window_.windowHandle()) {
@@ -79,7 +84,7 @@ void LessonZoom::Start(QScreen* screen, double zoom, bool fullScreen) {
     // The design place, on the chosen screen.
     const QPoint design =
         window_.geometry().topLeft() - QGuiApplication::primaryScreen()->geometry().topLeft();
-    Apply(FittingZoom(zoom, WindowSystemSizeAtOne(), Room(false)));
+    Apply(FittingZoom(zoom, WindowSystemSizeAtOne(), WindowedRoom()));
     window_.setGeometry(QRect(Screen().geometry().topLeft() + design, lessonSize_));
     KeepOnScreen(WindowSystemCorner());
     windowedZoom_ = zoom_;
@@ -119,6 +124,7 @@ void LessonZoom::Apply(double zoom) {
     SetScreenZoom(screen, zoom);
     zoom_ = zoom;
     FollowScreenZoom(window_);
+    emit Zoomed();
     // Every control is somewhere else on the screen now.
     QAccessibleEvent moved(&window_, QAccessible::LocationChanged);
     QAccessible::updateAccessibility(&moved);
@@ -171,7 +177,7 @@ void LessonZoom::ZoomTo(double wanted) {
     if (!fullScreen_) {
         zoomChosen_ = wanted;  // kept as asked: a later start fits it to its own screen
     }
-    const double fitted = FittingZoom(wanted, WindowSystemSizeAtOne(), Room(fullScreen_));
+    const double fitted = FittingZoom(wanted, WindowSystemSizeAtOne(), Room());
     if (fullScreen_) {
         CoverScreen(fitted);
     } else {
@@ -183,7 +189,7 @@ void LessonZoom::ZoomTo(double wanted) {
 void LessonZoom::ZoomIn() {
     if (const std::optional<double> above = ZoomStepAbove(zoom_)) {
         // Past what fits only as far as what fits.
-        const double fitted = FittingZoom(*above, WindowSystemSizeAtOne(), Room(fullScreen_));
+        const double fitted = FittingZoom(*above, WindowSystemSizeAtOne(), Room());
         if (fitted > zoom_) {
             ZoomTo(fitted);
         }
@@ -206,7 +212,7 @@ void LessonZoom::ToggleFullScreen() {
         windowedZoom_ = zoom_;
         windowedCorner_ = WindowSystemCorner();
         fullScreen_ = true;
-        CoverScreen(FittingZoom(kLargestZoom, WindowSystemSizeAtOne(), Room(true)));
+        CoverScreen(FittingZoom(kLargestZoom, WindowSystemSizeAtOne(), WholeScreenRoom()));
         if (window_.isVisible()) {
             window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
         }
@@ -214,7 +220,7 @@ void LessonZoom::ToggleFullScreen() {
     }
     fullScreen_ = false;
     window_.setWindowState(window_.windowState() & ~Qt::WindowFullScreen);
-    Apply(FittingZoom(windowedZoom_, WindowSystemSizeAtOne(), Room(false)));
+    Apply(FittingZoom(windowedZoom_, WindowSystemSizeAtOne(), WindowedRoom()));
     window_.setFixedSize(lessonSize_);
     KeepOnScreen(windowedCorner_);
 }

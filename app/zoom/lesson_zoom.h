@@ -46,10 +46,18 @@ class LessonZoom final : public QObject {
     void ZoomToOne();
     void ToggleFullScreen();
 
+  signals:
+    // The lesson's screen is at another zoom: the program's other windows on it follow.
+    void Zoomed();
+
   private:
     QScreen& Screen() const;
     QSizeF WindowSystemSizeAtOne() const;
-    QSize Room(bool wholeScreen) const;
+    // The room the window may take: the whole screen in full screen, else the screen's
+    // free area less the window's frame.
+    QSize Room() const;
+    QSize WholeScreenRoom() const;
+    QSize WindowedRoom() const;
     void Apply(double zoom);
     void ScreenChanged(QScreen* screen);
     void CoverScreen(double zoom);  // at `zoom` fitted to the whole screen, or just below

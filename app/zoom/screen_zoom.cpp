@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <QWindow>
+#include <QtGlobal>
 
 // Qt's public interface fixes the scale factor when the program starts (QT_SCALE_FACTOR);
 // its own high-DPI scaling, changed here at run time through its private interface, is
@@ -29,13 +30,12 @@ std::map<QString, double>& OwnFactors() {
 double OwnFactor(QScreen& screen) {
     auto found = OwnFactors().find(screen.name());
     if (found == OwnFactors().end()) {
-        const double before = QHighDpiScaling::factor(&screen);
-        // With a screen factor set, what is left beyond it is QT_SCALE_FACTOR's share; the
-        // screen's own is what it had beyond that. (A factor of 1 would not count as set.)
-        constexpr double kProbe = 2.0;
-        QHighDpiScaling::setScreenFactor(&screen, kProbe);
-        const double global = QHighDpiScaling::factor(&screen) / kProbe;
-        found = OwnFactors().emplace(screen.name(), global > 0 ? before / global : 1.0).first;
+        // Qt's factor is QT_SCALE_FACTOR's times the screen's own.
+        const double own = QHighDpiScaling::factor(&screen) / EnvironmentScaleFactor();
+        found = OwnFactors().emplace(screen.name(), own).first;
+        // Qt heeds the screens' factors only once one has been set to other than 1: set so
+        // here, before the zoom's own, a zoom that makes it exactly 1 counts as well.
+        QHighDpiScaling::setScreenFactor(&screen, 2.0);
     }
     return found->second;
 }
@@ -62,6 +62,13 @@ void FollowScreenZoom(QWidget& window) {
         store->resize(QSize(1, 1));
     }
     window.update();
+}
+
+double EnvironmentScaleFactor() {
+    // Read as Qt reads it at start-up.
+    bool ok = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && factor > 0 ? factor : 1.0;
 }
 
 double WindowSystemRatio(const QScreen& screen) {

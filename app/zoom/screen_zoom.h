@@ -19,6 +19,10 @@ void SetScreenZoom(QScreen& screen, double zoom);
 // the new resolution. Does nothing to a window not yet shown.
 void FollowScreenZoom(QWidget& window);
 
+// Qt's scale factor for every screen, as the environment sets it when the program starts
+// (QT_SCALE_FACTOR); 1 without it.
+double EnvironmentScaleFactor();
+
 // Window-system pixels per pixel on `screen`, zoom included.
 double WindowSystemRatio(const QScreen& screen);
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+
+// What a school's IT asks of a program: its name, version and release date, the Qt it
+// runs on, where its pictures come from, and its licence with the licence's text. Opened
+// from the help; Esc or its button closes it.
+class AboutWindow final : public QDialog {
+    Q_OBJECT
+  public:
+    explicit AboutWindow(QWidget* parent);
+
+    QLabel& Facts() const { return *facts_; }
+    QPlainTextEdit& Licence() const { return *licence_; }
+
+  private:
+    QLabel* facts_;
+    QPlainTextEdit* licence_;
+};
+
+// The program's version and its release date (yyyy-MM-dd), as the build was given them.
+QString ProgramVersion();
+QString ReleaseDate();
+// The licence's text as the program carries it (LICENSE).
+QString LicenceText();

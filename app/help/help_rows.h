@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// One line of the teachers' tables: a key or a control, what it does in Japanese, and the
+// same in English. The help window shows them; the README's tables "For teachers / 先生方へ"
+// and "Keys / キー" carry the same rows, word for word (a test keeps them equal).
+struct HelpRow {
+    QString item;
+    QString japanese;
+    QString english;
+};
+
+// What each control of the lesson does, in the window's own order of the table.
+const std::vector<HelpRow>& ControlRows();
+
+// The keys, the lesson's own and those the program takes before the controls.
+const std::vector<HelpRow>& KeyRows();

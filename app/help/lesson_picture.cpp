@@ -1,0 +1,22 @@
+#include "lesson_picture.h"
+
+#include "screen_zoom.h"
+
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+QImage LessonPicture(QWidget& window, double zoom, int times) {
+    QScreen* screen = window.screen();
+    if (times == 1 || screen == nullptr) {
+        return window.grab().toImage();
+    }
+    // The window paints at its screen's ratio: for as long as the drawing takes, the
+    // screen is at `times` the zoom. No event is handled in between, so nothing on the
+    // screen sees it; the next paint is a whole one at the zoom again.
+    SetScreenZoom(*screen, zoom * times);
+    const QImage picture = window.grab().toImage();
+    SetScreenZoom(*screen, zoom);
+    window.update();
+    return picture;
+}

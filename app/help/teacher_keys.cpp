@@ -1,0 +1,161 @@
+#include "teacher_keys.h"
+
+#include "help_window.h"
+#include "lesson_picture.h"
+#include "lesson_zoom.h"
+#include "picture_file.h"
+#include "window_model.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QWidget>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr int kPrintTimes = 3;
+constexpr int kRideEndLookMs = 50;
+
+void AskWithDialog(QWidget& parent, const QString& suggested,
+                   std::function<void(const QString&)> chosen) {
+    auto* dialog = new QFileDialog(&parent, QStringLiteral("絵を保存 / Save the picture"),
+                                   suggested, QStringLiteral("PNG (*.png)"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("png"));
+    dialog->selectFile(suggested);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Each way out calls back once: a chosen file, or the dialog closed without one.
+    auto answered = std::make_shared<bool>(false);
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
+                     [chosen, answered](const QString& path) {
+                         *answered = true;
+                         chosen(path);
+                     });
+    QObject::connect(dialog, &QDialog::finished, dialog, [chosen, answered](int) {
+        if (!*answered) {
+            *answered = true;
+            chosen(QString());
+        }
+    });
+    // Modal to the lesson only, and without a nested event loop of its own.
+    dialog->open();
+}
+
+}  // namespace
+
+TeacherKeys::TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& zoom)
+    : window_(window), form_(form), zoom_(zoom), askFile_(AskWithDialog) {
+    const auto key = [this](std::initializer_list<QKeySequence> sequences,
+                            std::function<void()> act) {
+        for (const QKeySequence& sequence : sequences) {
+            // As the zoom keys: whichever control has the focus, before it sees the key.
+            auto* shortcut = new QShortcut(sequence, &window_);
+            shortcut->setContext(Qt::ApplicationShortcut);
+            shortcut->setAutoRepeat(false);
+            connect(shortcut, &QShortcut::activated, this, act);
+        }
+    };
+    key({QKeySequence(Qt::Key_F1)}, [this] { ShowHelp(); });
+    key({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, [this] { CopyPicture(); });
+    key({QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { SavePicture(1); });
+    key({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { SavePicture(kPrintTimes); });
+    rideEnd_.setInterval(kRideEndLookMs);
+    connect(&rideEnd_, &QTimer::timeout, this, [this] {
+        if (!RideInMotion()) {
+            rideEnd_.stop();
+            AskWhereToSave();
+        }
+    });
+}
+
+TeacherKeys::~TeacherKeys() {
+    delete help_;
+}
+
+void TeacherKeys::ShowHelp() {
+    if (help_ == nullptr) {
+        help_ = new HelpWindow(window_);
+        connect(help_, &HelpWindow::Closed, this, &TeacherKeys::HelpClosed);
+        // Once the zoom has placed the lesson anew.
+        connect(&zoom_, &LessonZoom::Zoomed, help_, &HelpWindow::FollowZoom, Qt::QueuedConnection);
+    }
+    if (!help_->isVisible()) {
+        // The focus goes back where it is in this window when the help closes.
+        returnTo_ = QApplication::activeWindow();
+    }
+    help_->Open();
+}
+
+void TeacherKeys::HelpClosed() {
+    // The window remembers which of its controls had the focus (or was given it by a
+    // ride meanwhile); activated again, it gives it back.
+    QWidget* back = returnTo_ != nullptr ? returnTo_.data() : &window_;
+    if (back->isVisible()) {
+        back->raise();
+        back->activateWindow();
+    }
+    returnTo_ = nullptr;
+}
+
+void TeacherKeys::CopyPicture() {
+    QImage picture = LessonPicture(window_, zoom_.ShownZoom(), 1);
+    picture.setDevicePixelRatio(1);
+    QApplication::clipboard()->setImage(picture);
+}
+
+bool TeacherKeys::RideInMotion() const {
+    // Both start buttons are disabled through a ride; "次" is shown through the
+    // one-second one alone.
+    return !form_.startButton.Enabled() && !form_.nextButton.Visible();
+}
+
+void TeacherKeys::SavePicture(int times) {
+    if (asking_) {
+        return;  // one file at a time: the dialog is still open
+    }
+    toSave_ = LessonPicture(window_, zoom_.ShownZoom(), times);
+    asking_ = true;
+    if (RideInMotion()) {
+        rideEnd_.start();
+    } else {
+        AskWhereToSave();
+    }
+}
+
+void TeacherKeys::AskWhereToSave() {
+    const QString suggested =
+        SuggestedPicturePath(form_.Window().Caption(), QDateTime::currentDateTime());
+    askFile_(window_, suggested, [this](const QString& path) { Save(path); });
+}
+
+void TeacherKeys::Save(const QString& path) {
+    asking_ = false;
+    const QImage picture = std::exchange(toSave_, QImage());
+    if (path.isEmpty()) {
+        emit SaveEnded(QString(), QString());
+        return;
+    }
+    const QString failure = WritePng(picture, path);
+    if (!failure.isEmpty()) {
+        auto* message = new QMessageBox(
+            QMessageBox::Warning, QStringLiteral("保存できません / Not saved"),
+            QStringLiteral(
+                "絵を保存できませんでした。\nThe picture could not be saved as\n%1\n\n%2")
+                .arg(QDir::toNativeSeparators(path), failure),
+            QMessageBox::Ok, &window_);
+        message->setObjectName(QStringLiteral("save failure"));
+        message->setAttribute(Qt::WA_DeleteOnClose);
+        message->open();
+    }
+    emit SaveEnded(path, failure);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "help_window.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class LessonZoom;
+class QWidget;
+class WindowModel;
+
+// The keys that serve the teacher around the lesson, taken before any control sees them
+// as the zoom keys are, at any moment (a ride's pumps included), and no others:
+// F1 opens the help, Ctrl+Shift+C copies the lesson's picture to the clipboard, Ctrl+S
+// saves it as a PNG and Ctrl+Shift+S saves it at three times the resolution. The picture
+// is the frame shown when the key is pressed.
+//
+// The continuous ride's frames are paced by rests of 10 ms pumped from within the start
+// button's press, so whatever a pump does pushes every later frame back. The file dialog
+// (made and shown) and the writing of a large PNG each take longer than several frames,
+// so during that ride the dialog waits until the ride has ended; at rest and while the
+// one-second ride waits for "次" (which has no pace to keep) it opens at once.
+class TeacherKeys final : public QObject {
+    Q_OBJECT
+  public:
+    TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& zoom);
+    ~TeacherKeys() override;
+
+    // Asks for the file to save to, starting at `suggested`, and calls `chosen` with the
+    // path (empty when cancelled). By default a file dialog (the desktop's, where Qt uses
+    // it); tests give their own.
+    using FileAsker = std::function<void(QWidget& parent, const QString& suggested,
+                                         std::function<void(const QString&)> chosen)>;
+    void AskFilesWith(FileAsker asker) { askFile_ = std::move(asker); }
+
+    void ShowHelp();
+    void CopyPicture();
+    void SavePicture(int times);
+
+    HelpWindow* Help() const { return help_; }  // nullptr until first opened
+
+  signals:
+    // A save asked for has ended: written to `path`, or not (`failure` says why; both
+    // empty when cancelled).
+    void SaveEnded(const QString& path, const QString& failure);
+
+  private:
+    bool RideInMotion() const;
+    void AskWhereToSave();
+    void Save(const QString& path);
+    void HelpClosed();
+
+    QWidget& window_;
+    WindowModel& form_;
+    const LessonZoom& zoom_;
+    QPointer<HelpWindow> help_;
+    QPointer<QWidget> returnTo_;  // the window that was active when the help opened
+    QImage toSave_;               // the picture of the key, until its file is chosen
+    bool asking_ = false;
+    QTimer rideEnd_;  // looks out for the ride's end while a save waits for it
+    FileAsker askFile_;
+};
