@@ -52,8 +52,8 @@ void TestCommandLine::request_data() {
                                  << false;
     QTest::addRow("--scale=2 --fullscreen")
         << QStringList{"--scale=2", "--fullscreen"} << true << 0 << std::optional(2.0) << true;
-    QTest::addRow("--scale 40, taken down to the largest")
-        << QStringList{"--scale", "40"} << true << 0 << std::optional(kLargestZoom) << false;
+    QTest::addRow("--scale 40, taken down to 3, the largest the help names")
+        << QStringList{"--scale", "40"} << true << 0 << std::optional(3.0) << false;
     QTest::addRow("--scale 0, left out")
         << QStringList{"--scale", "0"} << true << 0 << none << false;
     QTest::addRow("Qt's options") << QStringList{"-platform", "offscreen",     "-display",
