@@ -14,10 +14,16 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    CatchEndingSignals();
     // --help and --version answer without a display; Qt's own options are left for Qt.
     const CommandLineRequest request = ReadCommandLine(argc, argv);
     if (!request.showWindow) {
         return request.exitStatus;
+    }
+    const std::string badScale = BadScaleFactor();
+    if (!badScale.empty()) {
+        std::fprintf(stderr, "%s\n", badScale.c_str());
+        return 2;
     }
     const std::string missing = MissingDisplay(argc, argv);
     if (!missing.empty()) {
@@ -28,8 +34,11 @@ int main(int argc, char* argv[]) {
     // How repaints reach the window system follows the zoom the command line asks for;
     // the kept view is read once the application is made (its settings need it).
     ChooseImageTransfer(StartRatio(request.zoom.value_or(1.0)));
-    WatchWindowSystemStart(QtDisplayOption(argc, argv));
+    WatchWindowSystemStart(QtDisplayOption(argc, argv), QtPlatformOption(argc, argv));
     QApplication app(argc, argv);
+    if (!WindowSystemHasScreen()) {
+        return 2;
+    }
     WindowSystemStarted();
     // The installed desktop entry (packaging/), so a desktop shows its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.escalator"));
@@ -40,7 +49,8 @@ int main(int argc, char* argv[]) {
     LessonProgram program;
     // The zoom, full screen and screen the teacher last left, unless the command line
     // asks otherwise; a kept screen that is gone gives the primary one.
-    const ViewAtStart view = ChooseViewAtStart(request.zoom, request.fullScreen, ReadKeptView());
+    const KeptView kept = ReadKeptView();
+    const ViewAtStart view = ChooseViewAtStart(request.zoom, request.fullScreen, kept);
     QScreen* screen = nullptr;
     for (QScreen* candidate : QGuiApplication::screens()) {
         if (!view.screen.isEmpty() && candidate->name() == view.screen) {
@@ -48,8 +58,9 @@ int main(int argc, char* argv[]) {
         }
     }
     program.zoom.Start(screen, view.zoom, view.fullScreen);
-    program.keep = [&program] {
-        WriteKeptView({program.zoom.Zoom(), program.zoom.FullScreen(), program.zoom.ScreenName()});
+    program.keep = [&program, &kept] {
+        WriteKeptView(ViewToKeep(kept, program.zoom.ZoomChosen(), program.zoom.FullScreenChosen(),
+                                 program.zoom.ScreenName()));
     };
     // Closing the window ends the lesson as "終了" does, on the same way out.
     const SignalEnd ending([&program] { program.window.close(); });

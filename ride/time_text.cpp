@@ -1,12 +1,20 @@
 #include "time_text.h"
 
-#include <cstdio>
+#include <charconv>
 #include <string>
 
 QString TimeText(double x) {
+    // std::to_chars writes as printf's "%.15G" would in the C locale, whatever locale the
+    // program runs in: the point stays a point under a comma locale.
     char digits[40];
-    std::snprintf(digits, sizeof digits, "%.15G", x);
-    std::string body(digits);
+    const std::to_chars_result written =
+        std::to_chars(digits, digits + sizeof digits, x, std::chars_format::general, 15);
+    std::string body(digits, written.ptr);
+    for (char& c : body) {  // "e", "inf", "nan" as %G writes them; not the locale's toupper
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
     std::string sign = " ";
     if (!body.empty() && body.front() == '-') {
         sign = "-";

@@ -15,8 +15,8 @@ complain() {
 # Headers of POSIX, Linux and X11 (C++'s own <csignal> included: its signals are POSIX's
 # in all but name).
 system_header='^#include <(sys/|unistd\.h|fcntl\.h|signal\.h|csignal|poll\.h|pthread\.h|dlfcn\.h|time\.h|xcb/|X11/|wayland-)'
-for file in app/*.h app/*.cpp app/platform/*.h app/platform/*_portable.cpp ride/* model/*; do
-    [[ -f $file ]] || continue
+for file in app/*.h app/*.cpp app/*/*.h app/*/*.cpp ride/* model/*; do
+    [[ -f $file && $file != app/platform/*_linux.cpp ]] || continue
     while IFS= read -r line; do
         complain "$file: $line: a system's own header, for app/platform/*_linux.cpp only"
     done < <(grep -E "$system_header" "$file" || true)

@@ -26,6 +26,10 @@ class ShownLesson {
     // A variable of the program's environment beyond those Start() sets.
     void SetEnvironment(const QString& name, const QString& value) { extra_.insert(name, value); }
 
+    // Standard error kept for Errors() instead of passed on; call before Start().
+    void CaptureErrors() { captureErrors_ = true; }
+    QString Errors() { return QString::fromLocal8Bit(program_.readAllStandardError()); }
+
     // The settings file the program reads and writes.
     QString SettingsFile() const {
         return settings_.filePath(QStringLiteral("org.example/escalator.conf"));
@@ -44,7 +48,8 @@ class ShownLesson {
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings_.path());
         environment.insert(extra_);
         program_.setProcessEnvironment(environment);
-        program_.setProcessChannelMode(QProcess::ForwardedChannels);
+        program_.setProcessChannelMode(captureErrors_ ? QProcess::ForwardedOutputChannel
+                                                      : QProcess::ForwardedChannels);
         program_.start(QStringLiteral(ESCALATOR_EXE), arguments);
         QVERIFY(program_.waitForStarted());
         window_ = x_->WaitForWindow(QStringLiteral("比例と反比例"), 10000);
@@ -78,4 +83,5 @@ class ShownLesson {
     QProcess program_;
     std::unique_ptr<XSession> x_;
     XSession::Window window_ = 0;
+    bool captureErrors_ = false;
 };

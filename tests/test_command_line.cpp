@@ -18,6 +18,8 @@ class TestCommandLine : public QObject {
     void answersWithoutAWindow();
     void nonsenseZoomIsNamedAndLeftOut_data();
     void nonsenseZoomIsNamedAndLeftOut();
+    void zoomOutsideTheRangeIsKeptToIt_data();
+    void zoomOutsideTheRangeIsKeptToIt();
 
   private:
     static void Run(QProcess& program, const QStringList& arguments);
@@ -50,8 +52,8 @@ void TestCommandLine::request_data() {
                                  << false;
     QTest::addRow("--scale=2 --fullscreen")
         << QStringList{"--scale=2", "--fullscreen"} << true << 0 << std::optional(2.0) << true;
-    QTest::addRow("--scale 40, taken down to the largest")
-        << QStringList{"--scale", "40"} << true << 0 << std::optional(kLargestZoom) << false;
+    QTest::addRow("--scale 40, taken down to 3, the largest the help names")
+        << QStringList{"--scale", "40"} << true << 0 << std::optional(3.0) << false;
     QTest::addRow("--scale 0, left out")
         << QStringList{"--scale", "0"} << true << 0 << none << false;
     QTest::addRow("Qt's options") << QStringList{"-platform", "offscreen",     "-display",
@@ -106,8 +108,6 @@ void TestCommandLine::answersWithoutAWindow_data() {
         << 0 << version << "";
     QTest::addRow("--scale 1.5 --fullscreen --version")
         << QStringList{"--scale", "1.5", "--fullscreen", "--version"} << 0 << version << "";
-    QTest::addRow("--scale 40 (reduced later, not a mistake)")
-        << QStringList{"--scale", "40", "--version"} << 0 << version << "";
     QTest::addRow("--scale without its value") << QStringList{"--scale"} << 2 << ""
                                                << "escalator: Missing value after '--scale'.";
     QTest::addRow("Qt's options, then --bogus")
@@ -167,6 +167,37 @@ void TestCommandLine::nonsenseZoomIsNamedAndLeftOut() {
     QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
              QStringLiteral("escalator: --scale '%1' is not a zoom (a number above 0); left out\n")
                  .arg(value));
+}
+
+// A zoom beyond the range the help names (0.5 to 3) is taken to its nearest end, in one
+// line: no mistake, the rest of the command line goes on.
+void TestCommandLine::zoomOutsideTheRangeIsKeptToIt_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("used");
+    QTest::addRow("99") << "99"
+                        << "3";
+    QTest::addRow("40") << "40"
+                        << "3";
+    QTest::addRow("3.01") << "3.01"
+                          << "3";
+    QTest::addRow("0.25") << "0.25"
+                          << "0.5";
+    QTest::addRow("0.01") << "0.01"
+                          << "0.5";
+}
+
+void TestCommandLine::zoomOutsideTheRangeIsKeptToIt() {
+    QFETCH(QString, value);
+    QFETCH(QString, used);
+    QProcess program;
+    Run(program, {QStringLiteral("--scale"), value, QStringLiteral("--version")});
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()),
+             QStringLiteral("escalator " ESCALATOR_VERSION "\n"));
+    QCOMPARE(
+        QString::fromLocal8Bit(program.readAllStandardError()),
+        QStringLiteral("escalator: --scale %1 is outside 0.5 to 3; %2 is used\n").arg(value, used));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

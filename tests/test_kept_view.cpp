@@ -9,8 +9,21 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
+#include <thread>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(std::optional<double>)
 
@@ -19,6 +32,64 @@ template <std::size_t N>
 QByteArray Bytes(const char (&literal)[N]) {
     return QByteArray(literal, static_cast<qsizetype>(N - 1));
 }
+
+namespace {
+
+// Runs `work`, and ends the whole test with a failure should it not be done within 10 s:
+// a settings file that blocks the program would otherwise hang the suite.
+void WithinTenSeconds(const char* what, const std::function<void()>& work) {
+    std::packaged_task<void()> task(work);
+    std::future<void> done = task.get_future();
+    std::thread worker(std::move(task));
+    if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        std::fprintf(stderr, "FAIL: %s did not return within 10 s\n", what);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    worker.join();
+}
+
+// What a settings path may be besides a file, made where the file should be.
+enum class Thing { Fifo, Socket, Folder, Device, LinkToFifo };
+
+// Makes it; false when this system does not let the test make it (a device needs root).
+bool Make(Thing thing, const QString& path, const QString& beside) {
+    const QByteArray name = QFile::encodeName(path);
+    switch (thing) {
+        case Thing::Fifo:
+            return mkfifo(name.constData(), 0600) == 0;
+        case Thing::Socket: {
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            if (fd < 0 || name.size() >= static_cast<qsizetype>(sizeof address.sun_path)) {
+                return false;
+            }
+            std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+            const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+            close(fd);  // the socket file stays
+            return bound;
+        }
+        case Thing::Folder:
+            return QDir().mkpath(path);
+        case Thing::Device:  // as /dev/null is, but the test's own
+            return mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+        case Thing::LinkToFifo:
+            return mkfifo(QFile::encodeName(beside).constData(), 0600) == 0 &&
+                   QFile::link(beside, path);
+    }
+    return false;
+}
+
+// The kind of file at a path, a link followed.
+mode_t KindAt(const QString& path) {
+    struct stat status {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Thing)
 
 class TestKeptView : public QObject {
     Q_OBJECT
@@ -32,6 +103,12 @@ class TestKeptView : public QObject {
     void corruptFileIsWrittenAfresh();
     void commandLineWinsOverWhatWasKept_data();
     void commandLineWinsOverWhatWasKept();
+    void keptIsWhatTheKeysChose_data();
+    void keptIsWhatTheKeysChose();
+    void linkToARegularFileIsFollowed();
+    void notARegularFileIsLeftAlone_data();
+    void notARegularFileIsLeftAlone();
+    void hugeFileGivesOnlyOurKeys();
 
   private:
     QString FileName() const { return folder_->filePath("org.example/escalator.conf"); }
@@ -43,7 +120,7 @@ void TestKeptView::init() {
     // A folder of its own for each case: Qt keeps what it read of a file by its name.
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_->path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_->path()));
 }
 
 void TestKeptView::WriteFile(const QByteArray& bytes) {
@@ -130,7 +207,8 @@ void TestKeptView::commandLineWinsOverWhatWasKept_data() {
     QTest::addRow("kept") << none << false << std::optional(1.5) << true << 1.5 << true;
     QTest::addRow("--scale") << std::optional(2.0) << false << std::optional(1.5) << true << 2.0
                              << false;
-    QTest::addRow("--fullscreen") << none << true << std::optional(1.5) << false << 1.0 << true;
+    // Full screen for this start; F11 brings back the window at the zoom kept.
+    QTest::addRow("--fullscreen") << none << true << std::optional(1.5) << false << 1.5 << true;
     QTest::addRow("both") << std::optional(0.75) << true << none << false << 0.75 << true;
 }
 
@@ -146,6 +224,92 @@ void TestKeptView::commandLineWinsOverWhatWasKept() {
     QCOMPARE(view.zoom, zoom);
     QCOMPARE(view.fullScreen, fullScreen);
     QCOMPARE(view.screen, QStringLiteral("DP-1"));  // the screen is kept either way
+}
+
+void TestKeptView::keptIsWhatTheKeysChose_data() {
+    QTest::addColumn<std::optional<double>>("keysZoom");
+    QTest::addColumn<int>("keysFullScreen");  // -1: not chosen
+    QTest::addColumn<std::optional<double>>("zoom");
+    QTest::addColumn<bool>("fullScreen");
+    const std::optional<double> none;
+    // Kept before: x2, full screen.
+    QTest::addRow("nothing chosen") << none << -1 << std::optional(2.0) << true;
+    QTest::addRow("a zoom chosen") << std::optional(1.25) << -1 << std::optional(1.25) << true;
+    QTest::addRow("out of full screen") << none << 0 << std::optional(2.0) << false;
+    QTest::addRow("both") << std::optional(0.5) << 1 << std::optional(0.5) << true;
+}
+
+void TestKeptView::keptIsWhatTheKeysChose() {
+    QFETCH(std::optional<double>, keysZoom);
+    QFETCH(int, keysFullScreen);
+    QFETCH(std::optional<double>, zoom);
+    QFETCH(bool, fullScreen);
+    const std::optional<bool> chosen =
+        keysFullScreen < 0 ? std::nullopt : std::optional<bool>(keysFullScreen == 1);
+    const KeptView kept =
+        ViewToKeep({2.0, true, QStringLiteral("DP-1")}, keysZoom, chosen, QStringLiteral("DP-2"));
+    QCOMPARE(kept.zoom, zoom);
+    QCOMPARE(kept.fullScreen, fullScreen);
+    QCOMPARE(kept.screen, QStringLiteral("DP-2"));
+}
+
+void TestKeptView::linkToARegularFileIsFollowed() {
+    // Settings kept in a folder of dotfiles, linked to from where the program looks.
+    const QString dotfiles = folder_->filePath(QStringLiteral("dotfiles/escalator.conf"));
+    QVERIFY(QDir().mkpath(QFileInfo(dotfiles).absolutePath()));
+    QVERIFY(QDir().mkpath(QFileInfo(FileName()).absolutePath()));
+    QFile target(dotfiles);
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.write("[view]\nzoom=2\n");
+    target.close();
+    QVERIFY(QFile::link(dotfiles, FileName()));
+    QCOMPARE(ReadKeptView().zoom, std::optional(2.0));
+    WriteKeptView({1.5, false, QString()});
+    QVERIFY(QFileInfo(FileName()).isSymLink());
+    QSettings written(dotfiles, QSettings::IniFormat);
+    QCOMPARE(written.value(QStringLiteral("view/zoom")).toDouble(), 1.5);
+    QCOMPARE(ReadKeptView().zoom, std::optional(1.5));
+}
+
+void TestKeptView::notARegularFileIsLeftAlone_data() {
+    QTest::addColumn<Thing>("thing");
+    QTest::addRow("FIFO") << Thing::Fifo;
+    QTest::addRow("socket") << Thing::Socket;
+    QTest::addRow("folder") << Thing::Folder;
+    QTest::addRow("device") << Thing::Device;
+    QTest::addRow("link to a FIFO") << Thing::LinkToFifo;
+}
+
+void TestKeptView::notARegularFileIsLeftAlone() {
+    QFETCH(Thing, thing);
+    QVERIFY(QDir(folder_->path()).mkpath(QStringLiteral("org.example")));
+    if (!Make(thing, FileName(), folder_->filePath(QStringLiteral("fifo")))) {
+        QSKIP("this system does not let the test make it");
+    }
+    const mode_t before = KindAt(FileName());
+    KeptView kept{3.0, true, QStringLiteral("x")};
+    WithinTenSeconds("reading the settings", [&kept] { kept = ReadKeptView(); });
+    QCOMPARE(kept.zoom, std::nullopt);
+    QCOMPARE(kept.fullScreen, false);
+    QCOMPARE(kept.screen, QString());
+    WithinTenSeconds("writing the settings", [] { WriteKeptView({2.0, true, QString()}); });
+    QCOMPARE(KindAt(FileName()), before);
+}
+
+void TestKeptView::hugeFileGivesOnlyOurKeys() {
+    // The view first, then megabytes of keys that are none of the program's.
+    QByteArray bytes("[view]\nzoom=2\n[junk]\n");
+    const QByteArray junk = QByteArray(100, 'x');
+    for (int key = 0; bytes.size() < 8 * 1024 * 1024; ++key) {
+        bytes += 'k' + QByteArray::number(key) + '=' + junk + '\n';
+    }
+    WriteFile(bytes);
+    QCOMPARE(ReadKeptView().zoom, std::optional(2.0));
+    WriteKeptView({1.5, false, QStringLiteral("DP-1")});
+    // Written with the program's keys alone.
+    QFile written(FileName());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("[view]\nzoom=1.5\nfullScreen=false\nscreen=DP-1\n"));
 }
 
 QTEST_GUILESS_MAIN(TestKeptView)

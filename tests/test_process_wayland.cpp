@@ -17,6 +17,8 @@ class TestProcessWayland : public QObject {
     void initTestCase();
     void nativeWaylandWindow();
     void bothOfferedOpensOnX11();
+    void fullScreenIsExactlyTheScreen_data();
+    void fullScreenIsExactlyTheScreen();
 };
 
 namespace {
@@ -109,6 +111,37 @@ void TestProcessWayland::bothOfferedOpensOnX11() {
     const QString said = QString::fromUtf8(program.readAllStandardError());
     QVERIFY2(!said.contains(QLatin1String("wl_display")), qPrintable(said.left(2000)));
     QCOMPARE(StartButtonPixels(WestonScreenshot()), 0);
+}
+
+void TestProcessWayland::fullScreenIsExactlyTheScreen_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addRow("--fullscreen") << QStringList{"--fullscreen"};
+    QTest::addRow("after --scale 1.25") << QStringList{"--scale", "1.25", "--fullscreen"};
+}
+
+void TestProcessWayland::fullScreenIsExactlyTheScreen() {
+    QFETCH(QStringList, arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ESCALATOR_EXE), arguments);
+    QVERIFY(program.waitForStarted());
+    QString said;
+    // weston's screen is 1280 x 800: a window geometry a pixel larger is a protocol error,
+    // which ends the program.
+    const QString exact = QStringLiteral("set_window_geometry(0, 0, 1280, 800)");
+    const bool covered = ReadUntil(program, said, [&] {
+        return said.contains(exact) && said.contains(QLatin1String("create_buffer"));
+    });
+    QVERIFY2(covered, qPrintable(said.right(2000)));
+    QVERIFY(QTest::qWaitFor([] { return StartButtonPixels(WestonScreenshot()) > 4000; }, kWaitMs));
+    QCOMPARE(program.state(), QProcess::Running);
+    QVERIFY2(EndedCleanly(program), qPrintable(said.right(2000)));
+    said += QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(!said.contains(QLatin1String("larger than the configured")),
+             qPrintable(said.right(2000)));
 }
 
 QTEST_GUILESS_MAIN(TestProcessWayland)

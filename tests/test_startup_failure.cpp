@@ -108,6 +108,28 @@ void TestStartupFailure::windowSystemFails_data() {
         << (waylandPlugin ? "neither the X server at \":999\" (DISPLAY) nor the Wayland "
                             "compositor at \"wayland-gone\" (WAYLAND_DISPLAY) answers"
                           : "no X server answers at the display \":999\" that DISPLAY names");
+    // Qt's other platforms: one that gives up with its own fatal message, one that starts
+    // without a screen, one without fonts whose windows nobody sees.
+    const char* const another =
+        ": unset QT_QPA_PLATFORM, or set it to the desktop's (xcb for "
+        "X11, wayland)";
+    QTest::addRow("eglfs") << "QT_QPA_PLATFORM=eglfs"
+                           << QStringLiteral("the window system \"eglfs\" could not be started") +
+                                  another;
+    QTest::addRow("linuxfb without a framebuffer")
+        << "QT_QPA_PLATFORM=linuxfb;QT_QPA_FB_DISABLE_INPUT=1"
+        << QStringLiteral("the window system \"linuxfb\" has no screen") + another;
+    QTest::addRow("minimal") << "QT_QPA_PLATFORM=minimal"
+                             << QStringLiteral(
+                                    "the window system \"minimal\" has no fonts and "
+                                    "shows no window") +
+                                    another;
+    QTest::addRow("negative scale factor")
+        << "QT_SCALE_FACTOR=-2"
+        << "QT_SCALE_FACTOR is \"-2\", which is no size: unset it, or set it to a number "
+           "above 0 (2 shows everything twice as big)";
+    QTest::addRow("zero scale factor") << "QT_SCALE_FACTOR=0"
+                                       << "QT_SCALE_FACTOR is \"0\", which is no size";
 }
 
 void TestStartupFailure::windowSystemFails() {

@@ -280,8 +280,11 @@ void TestZoomKeysX11::fullScreenShowsTheWholeLessonAndGoesBack() {
     const QRect before = program_->window.geometry();
     x_->PressKey("F11");
     QTRY_VERIFY(program_->zoom.FullScreen());
-    // The largest zoom at which 851 x 364 fits 1920 x 1080: 1920 / 851 = 2.256.
-    QCOMPARE(program_->zoom.ShownZoom(), 2.25);
+    // The largest zoom at which 851 x 364 fits 1920 x 1080 (1920 / 851 = 2.256, x2.25), or
+    // just below it, where the window is exactly the screen (x2.2456: 855 x 481).
+    QVERIFY2(program_->zoom.ShownZoom() <= 2.25 && program_->zoom.ShownZoom() > 2.24,
+             qPrintable(QString::number(program_->zoom.ShownZoom())));
+    QTRY_COMPARE(x_->Geometry(program_->window.winId()).size(), QSize(1920, 1080));
     QTRY_VERIFY(program_->window.windowState() & Qt::WindowFullScreen);
     const QImage shot = [] {
         QScreen* s = QGuiApplication::primaryScreen();

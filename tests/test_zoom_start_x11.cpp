@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QtTest>
 
@@ -21,6 +22,8 @@ QByteArray Bytes(const char (&literal)[N]) {
 // The design place of the window's client area, and its size, at zoom 1.
 const QPoint kDesignPlace(12, 31);
 const QSize kLesson(851, 364);
+// The middle of "１秒毎スタート" at zoom 1.
+const QPoint kStepButton(72, 57);
 
 QRect At(double zoom) {
     return QRect(QPoint(qRound(kDesignPlace.x() * zoom), qRound(kDesignPlace.y() * zoom)),
@@ -51,6 +54,12 @@ class TestZoomStartX11 : public QObject {
     void keptViewAtTheNextStart_data();
     void keptViewAtTheNextStart();
     void endingKeepsTheView();
+    void fittedZoomIsNotKept();
+    void commandLineIsForThatStartOnly_data();
+    void commandLineIsForThatStartOnly();
+    void settingsThatAreNoFileAreLeftAlone();
+    void zoomBackToOneDrawsWhatAStartAtOneDraws_data();
+    void zoomBackToOneDrawsWhatAStartAtOneDraws();
 };
 
 void TestZoomStartX11::opensWholeOnTheScreen_data() {
@@ -104,7 +113,7 @@ void TestZoomStartX11::keptViewAtTheNextStart_data() {
     QTest::addRow("a zoom too large for the screen")
         << QByteArray("[view]\nzoom=3\n") << QStringList() << QRect(5, 70, 1915, 819);
     QTest::addRow("full screen") << QByteArray("[view]\nzoom=1.5\nfullScreen=true\n")
-                                 << QStringList() << QRect(0, 0, 1922, 1080);
+                                 << QStringList() << QRect(0, 0, 1920, 1080);
     QTest::addRow("the command line wins") << QByteArray("[view]\nzoom=1.5\nfullScreen=true\n")
                                            << QStringList{"--scale", "2"} << At(2.0);
     QTest::addRow("corrupt") << Bytes("\x00\xff\xfe[[view\nzoom=\x01\x02\n\xff") << QStringList()
@@ -150,6 +159,164 @@ void TestZoomStartX11::endingKeepsTheView() {
     QCOMPARE(kept.value(QStringLiteral("view/zoom")).toDouble(), 1.5);
     QCOMPARE(kept.value(QStringLiteral("view/fullScreen")).toString(), QStringLiteral("false"));
     QCOMPARE(kept.value(QStringLiteral("view/screen")).toString(), QStringLiteral("screen"));
+}
+
+void TestZoomStartX11::fittedZoomIsNotKept() {
+    // A start on a small screen fits the lesson to it (x0.75)...
+    QByteArray keptBytes;
+    {
+        ShownLesson small(QSize(640, 480));
+        small.Start({});
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QVERIFY(Near(small.X().Geometry(small.Window()), QRect(2, 23, 638, 273)));
+        small.Close();
+        QFile kept(small.SettingsFile());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        keptBytes = kept.readAll();
+    }
+    // ...and the next one, on a large screen, shows it as the teacher asked: at x1.
+    ShownLesson large(QSize(1920, 1080));
+    QVERIFY(QDir(large.SettingsFolder()).mkpath(QStringLiteral("org.example")));
+    QFile file(large.SettingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(keptBytes);
+    file.close();
+    large.Start({});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const QRect shown = large.X().Geometry(large.Window());
+    QVERIFY2(Near(shown, At(1.0)), qPrintable(Describe(shown) + QStringLiteral(", kept: ") +
+                                              QString::fromUtf8(keptBytes)));
+}
+
+void TestZoomStartX11::commandLineIsForThatStartOnly_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QRect>("started");
+    QTest::addColumn<bool>("pressF11");
+    QTest::addColumn<QRect>("afterF11");
+    QTest::addRow("--fullscreen") << QStringList{"--fullscreen"} << QRect(0, 0, 1920, 1080) << true
+                                  << At(2.0);
+    QTest::addRow("--scale") << QStringList{"--scale", "1.25"} << At(1.25) << false << QRect();
+}
+
+void TestZoomStartX11::commandLineIsForThatStartOnly() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QRect, started);
+    QFETCH(bool, pressF11);
+    QFETCH(QRect, afterF11);
+    const QByteArray kept("[view]\nzoom=2\nfullScreen=false\nscreen=screen\n");
+    ShownLesson lesson(QSize(1920, 1080));
+    QVERIFY(QDir(lesson.SettingsFolder()).mkpath(QStringLiteral("org.example")));
+    QFile file(lesson.SettingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kept);
+    file.close();
+    lesson.Start(arguments);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QRect shown = lesson.X().Geometry(lesson.Window());
+    QVERIFY2(Near(shown, started), qPrintable(Describe(shown)));
+    if (pressF11) {
+        // The lesson whole at the top left, at the largest zoom that fits (x2.25 on 1920 x
+        // 1080: 1915 x 819), the rest black.
+        const QImage screen = lesson.X().Grab(lesson.Window());
+        QCOMPARE(screen.pixel(1905, 812) & 0xFFFFFF, 0xEFE3AFU);  // the ground's bottom right
+        QCOMPARE(screen.pixel(1919, 812) & 0xFFFFFF, 0U);
+        QCOMPARE(screen.pixel(0, 1079) & 0xFFFFFF, 0U);
+        QCOMPARE(screen.pixel(1919, 1079) & 0xFFFFFF, 0U);
+    }
+    if (pressF11) {
+        // Out of full screen at the zoom the teacher keeps.
+        lesson.X().Focus(lesson.Window());
+        lesson.X().PressKey("F11");
+        QTRY_COMPARE(lesson.X().Geometry(lesson.Window()).size(), afterF11.size());
+        shown = lesson.X().Geometry(lesson.Window());
+        QVERIFY2(Near(shown, afterF11), qPrintable(Describe(shown)));
+    }
+    lesson.Close();
+    // What the command line asked is not kept; F11 chose a window, which is.
+    QSettings written(lesson.SettingsFile(), QSettings::IniFormat);
+    QCOMPARE(written.value(QStringLiteral("view/zoom")).toDouble(), 2.0);
+    QCOMPARE(written.value(QStringLiteral("view/fullScreen")).toString(), QStringLiteral("false"));
+}
+
+void TestZoomStartX11::settingsThatAreNoFileAreLeftAlone() {
+    // A FIFO where the settings file should be: opening it would wait for a writer.
+    ShownLesson lesson(QSize(1920, 1080));
+    QVERIFY(QDir(lesson.SettingsFolder()).mkpath(QStringLiteral("org.example")));
+    QVERIFY(QProcess::execute(QStringLiteral("mkfifo"), {lesson.SettingsFile()}) == 0);
+    lesson.CaptureErrors();
+    lesson.Start({});  // fails, not hangs, when the window never appears
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QVERIFY2(Near(lesson.X().Geometry(lesson.Window()), At(1.0)), "not at the defaults");
+    lesson.Close();  // within its time-out, with status 0
+    // (Qt may add a warning of its own about the environment.)
+    const QStringList lines = lesson.Errors()
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                  .filter(QRegularExpression(QStringLiteral("^escalator: ")));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QLatin1String("not a regular file")),
+             qPrintable(lines.first()));
+    QVERIFY(QFileInfo(lesson.SettingsFile()).exists());
+    QVERIFY(!QFileInfo(lesson.SettingsFile()).isFile());
+}
+
+void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("zoomInFirst");  // Ctrl+plus before Ctrl+0
+    QTest::addRow("Ctrl+plus, Ctrl+0") << QStringList() << true;
+}
+
+void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, zoomInFirst);
+    QImage atOne;
+    {
+        ShownLesson lesson(QSize(1920, 1080));
+        lesson.Start({});
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        // The stepwise ride waiting for "次": the time display shows its digits.
+        lesson.X().Click(lesson.Window(), kStepButton.x(), kStepButton.y());
+        QTest::qWait(2500);
+        atOne = lesson.X().Grab(lesson.Window());
+    }
+    ShownLesson lesson(QSize(1920, 1080));
+    lesson.Start(arguments);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    lesson.X().Focus(lesson.Window());
+    if (zoomInFirst) {
+        lesson.X().PressKeyWith("Control_L", "equal");
+        QTRY_COMPARE(lesson.X().Geometry(lesson.Window()).size(), At(1.25).size());
+        QTest::qWait(300);
+    }
+    lesson.X().PressKeyWith("Control_L", "0");
+    QTRY_COMPARE(lesson.X().Geometry(lesson.Window()).size(), kLesson);
+    QTest::qWait(300);
+    lesson.X().Click(lesson.Window(), kStepButton.x(), kStepButton.y());
+    QTest::qWait(2500);
+    const QImage back = lesson.X().Grab(lesson.Window());
+    QCOMPARE(back.size(), atOne.size());
+    int differ = 0;
+    for (int y = 0; y < back.height(); ++y) {
+        for (int x = 0; x < back.width(); ++x) {
+            differ += (back.pixel(x, y) & 0xFFFFFF) != (atOne.pixel(x, y) & 0xFFFFFF);
+        }
+    }
+    if (differ != 0) {
+        atOne.save(QDir::temp().filePath(QStringLiteral("escalator-at-one.png")));
+        back.save(QDir::temp().filePath(QStringLiteral("escalator-back-to-one.png")));
+    }
+    QCOMPARE(differ, 0);
 }
 
 // The test itself shows nothing.

@@ -84,6 +84,18 @@ void XSession::PressKey(const char* keysymName) {
     XFlush(display_);
 }
 
+void XSession::HoldKey(const char* keysymName) {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, XStringToKeysym(keysymName)), True,
+                      CurrentTime);
+    XFlush(display_);
+}
+
+void XSession::ReleaseKey(const char* keysymName) {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, XStringToKeysym(keysymName)), False,
+                      CurrentTime);
+    XFlush(display_);
+}
+
 void XSession::TypeText(const QString& latin1Text) {
     for (QChar c : latin1Text) {
         const QByteArray name =

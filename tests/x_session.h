@@ -35,6 +35,10 @@ class XSession {
     // A click of any pointer button (1 left, 2 middle, 3 right) at a point of the window.
     void ClickButton(Window window, int x, int y, unsigned int button);
 
+    // A key held down (the server repeats it as long as it is held) and let go.
+    void HoldKey(const char* keysymName);
+    void ReleaseKey(const char* keysymName);
+
     // A key pressed while a modifier ("Shift_L", "Control_L") is held down.
     void PressKeyWith(const char* modifierKeysym, const char* keysymName);
 

@@ -4,6 +4,8 @@
 
 // Without POSIX signals the system's ways of ending a program reach it as the window's
 // close or the application's quit, which already take the way "終了" takes.
+void CatchEndingSignals() {}
+
 SignalEnd::SignalEnd(std::function<void()> end) : end_(std::move(end)) {}
 
 SignalEnd::~SignalEnd() = default;

@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -51,6 +52,19 @@ void AddQtOptions(QCommandLineParser& parser) {
 void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
+}
+
+// The nearest end of the keys' steps for a zoom outside them, or nothing for one within.
+std::optional<double> WithinAskedZooms(double zoom) {
+    const double smallest = kZoomSteps[0];
+    const double largest = kZoomSteps[std::size(kZoomSteps) - 1];
+    if (zoom < smallest) {
+        return smallest;
+    }
+    if (zoom > largest) {
+        return largest;
+    }
+    return std::nullopt;
 }
 
 CommandLineRequest EndWith(int status) {
@@ -127,6 +141,12 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments) {
         if (!request.zoom) {
             Print(stderr, program + QStringLiteral(": --scale '") + value +
                               QStringLiteral("' is not a zoom (a number above 0); left out\n"));
+        } else if (const std::optional<double> kept = WithinAskedZooms(*request.zoom)) {
+            // The zooms the help names, the keys' first and last steps.
+            Print(stderr, program + QStringLiteral(": --scale ") + value +
+                              QStringLiteral(" is outside 0.5 to 3; ") + QString::number(*kept) +
+                              QStringLiteral(" is used\n"));
+            request.zoom = kept;
         }
     }
     if (parser.isSet(own.help)) {
@@ -157,4 +177,14 @@ std::string QtDisplayOption(int argc, char* argv[]) {
         }
     }
     return {};
+}
+
+std::string QtPlatformOption(int argc, char* argv[]) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "-platform" || argument == "--platform") {
+            return argv[i + 1];
+        }
+    }
+    return qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
 }

@@ -28,3 +28,7 @@ CommandLineRequest ReadCommandLine(int argc, char* argv[]);
 
 // The display named by Qt's own -display (or --display) option, or empty when none is.
 std::string QtDisplayOption(int argc, char* argv[]);
+
+// The platform named by Qt's own -platform (or --platform) option, else QT_QPA_PLATFORM's,
+// or empty when neither names one.
+std::string QtPlatformOption(int argc, char* argv[]);

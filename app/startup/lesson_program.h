@@ -1,5 +1,6 @@
 #pragma once
 
+#include "held_keys.h"
 #include "input_gate.h"
 #include "lesson_window.h"
 #include "lesson_zoom.h"
@@ -20,7 +21,8 @@ struct LessonProgram {
     QtEventPump pump;
     MonotonicTickCounter counter;
     LessonWindow window;
-    InputGate gate;  // no press reaches a control that was unusable when it was made
+    InputGate gate;     // no press reaches a control that was unusable when it was made
+    HeldKeys heldKeys;  // a held Enter or Space is one press of a button
     LessonZoom zoom;
     TeacherKeys teacherKeys;     // help and About, the lesson's picture copied or saved
     std::function<void()> keep;  // what the program keeps for its next start; empty: nothing

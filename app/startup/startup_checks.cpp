@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QtGlobal>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -30,6 +31,7 @@ QByteArray ToByteArray(const char* text) {
 QtMessageHandler usualHandler = nullptr;
 std::string xDisplay;  // the X display Qt is asked for: -display's, else DISPLAY's
 std::vector<HeldMessage>* held = nullptr;
+std::string platformName;  // the platform asked for (-platform, else QT_QPA_PLATFORM), or empty
 
 bool Contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
@@ -47,10 +49,15 @@ std::string Quoted(const std::string& text, const char* after) {
 }
 
 void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
+    // Any fatal message while the window system starts is its failure (eglfs's "could
+    // not open the display" too): Qt would abort next.
+    if (type == QtFatalMsg) {
         std::vector<std::string> said;
         for (const HeldMessage& m : *held) {
             said.push_back(m.text.toStdString());
+        }
+        if (!text.contains(QLatin1String("platform plugin")) && !platformName.empty()) {
+            said.push_back("Could not load the Qt platform plugin \"" + platformName + "\"");
         }
         said.push_back(text.toStdString());
         const std::string line =
@@ -72,10 +79,40 @@ const char* const kNoJapaneseFace =
     "empty boxes: install the package fonts-ipafont-gothic (Debian, Ubuntu) and start the "
     "lesson again";
 
-void WatchWindowSystemStart(const std::string& display) {
+void WatchWindowSystemStart(const std::string& display, const std::string& platform) {
     xDisplay = display;
+    platformName = platform;
     held = new std::vector<HeldMessage>;
     usualHandler = qInstallMessageHandler(HoldBack);
+}
+
+bool WindowSystemHasScreen() {
+    if (QGuiApplication::primaryScreen() != nullptr) {
+        return true;
+    }
+    std::fprintf(stderr,
+                 "escalator: cannot show the lesson window: the window system \"%s\" has no "
+                 "screen: unset QT_QPA_PLATFORM, or set it to the desktop's (xcb for X11, "
+                 "wayland)\n",
+                 qPrintable(QGuiApplication::platformName()));
+    // What Qt said on the way is left unsaid: the line says it all.
+    qInstallMessageHandler(usualHandler);
+    delete std::exchange(held, nullptr);
+    return false;
+}
+
+std::string BadScaleFactor() {
+    const QString text = qEnvironmentVariable("QT_SCALE_FACTOR");
+    bool ok = false;
+    const double factor = text.toDouble(&ok);
+    // Qt ignores what is no number, and takes any number, 0 and below too, which breaks
+    // its painting.
+    if (!ok || (factor > 0 && std::isfinite(factor))) {
+        return {};
+    }
+    return "escalator: QT_SCALE_FACTOR is \"" + text.toStdString() +
+           "\", which is no size: unset it, or set it to a number above 0 (2 shows "
+           "everything twice as big)";
 }
 
 void WindowSystemStarted() {
@@ -153,6 +190,16 @@ std::string WindowSystemFailure(const std::vector<std::string>& qtSaid, const ch
 bool JapaneseFaceInstalled() {
     if (!QFontDatabase::families(QFontDatabase::Japanese).isEmpty()) {
         return true;
+    }
+    if (QFontDatabase::families().isEmpty()) {
+        // Not a missing package: a window system with no fonts at all (Qt's "minimal")
+        // shows no window either, and a message window there would wait for ever.
+        std::fprintf(stderr,
+                     "escalator: cannot show the lesson window: the window system \"%s\" has "
+                     "no fonts and shows no window: unset QT_QPA_PLATFORM, or set it to the "
+                     "desktop's (xcb for X11, wayland)\n",
+                     qPrintable(QGuiApplication::platformName()));
+        return false;
     }
     std::fprintf(stderr, "%s\n", kNoJapaneseFace);
     // In plain ASCII: with no Japanese face, Japanese words here would be empty boxes too.

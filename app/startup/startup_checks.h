@@ -9,8 +9,19 @@
 
 // Call just before the QApplication is made: while it starts the window system, Qt's
 // messages are held back, and when it gives up, one line of ours ends the program.
-// `display` is the X display named on the command line (-display), else DISPLAY's.
-void WatchWindowSystemStart(const std::string& display);
+// `display` is the X display named on the command line (-display), else DISPLAY's;
+// `platform` the Qt platform asked for (-platform, else QT_QPA_PLATFORM), or empty.
+void WatchWindowSystemStart(const std::string& display, const std::string& platform);
+
+// Call once the QApplication is made, before WindowSystemStarted: a platform that started
+// without a screen (linuxfb without a framebuffer) is a failure, said in one line; false
+// then, and the program ends with status 2.
+bool WindowSystemHasScreen();
+
+// One line when QT_SCALE_FACTOR is a number that is no size (0, negative): Qt would take
+// it and crash in its painting. Empty when it is unset, a size, or no number (Qt ignores
+// that). Needs no application object.
+std::string BadScaleFactor();
 
 // Call once the QApplication is made: the messages held back are passed on as they
 // would have been, and messages go their usual way again.

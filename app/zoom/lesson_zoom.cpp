@@ -1,6 +1,7 @@
 #include "lesson_zoom.h"
 
 #include "pictures_at.h"
+#include "screen_cover.h"
 #include "screen_zoom.h"
 #include "zoom_steps.h"
 
@@ -90,6 +91,7 @@ void LessonZoom::Start(QScreen* screen, double zoom, bool fullScreen) {
     windowedCorner_ = WindowSystemCorner();
     if (fullScreen) {
         ToggleFullScreen();
+        fullScreenChosen_.reset();  // asked for at the start, not chosen
     }
 }
 
@@ -153,13 +155,18 @@ void LessonZoom::KeepOnScreen(QPoint corner) {
     window_.setGeometry(QRect(FromWindowSystem(screen, QPoint(x, y)), window_.size()));
 }
 
-void LessonZoom::CoverScreen() {
-    const QScreen& screen = Screen();
+void LessonZoom::CoverScreen(double zoom) {
+    QScreen& screen = Screen();
     const QRect whole = WindowSystemGeometry(screen);
+    // At the ratio, just below the zoom's, where the window is exactly the screen.
+    const double perZoom = WindowSystemRatio(screen) / zoom_;
+    const std::optional<ScreenCover> cover =
+        CoverScreenAt(zoom * perZoom, whole.size(), lessonSize_);
+    Apply(cover ? cover->ratio / perZoom : zoom);
     const double ratio = WindowSystemRatio(screen);
-    // Rounded up, so that no row of the screen is left uncovered.
-    const QSize size(static_cast<int>(std::ceil(whole.width() / ratio)),
-                     static_cast<int>(std::ceil(whole.height() / ratio)));
+    const QSize size = cover ? cover->size
+                             : QSize(static_cast<int>(std::floor(whole.width() / ratio)),
+                                     static_cast<int>(std::floor(whole.height() / ratio)));
     window_.setFixedSize(size);
     window_.setGeometry(QRect(screen.geometry().topLeft(), size));
 }
@@ -167,10 +174,14 @@ void LessonZoom::CoverScreen() {
 void LessonZoom::ZoomTo(double wanted) {
     // The window grows from its corner where it is on the screen now.
     const QPoint corner = WindowSystemCorner();
-    Apply(FittingZoom(wanted, WindowSystemSizeAtOne(), Room()));
+    if (!fullScreen_) {
+        zoomChosen_ = wanted;  // kept as asked: a later start fits it to its own screen
+    }
+    const double fitted = FittingZoom(wanted, WindowSystemSizeAtOne(), Room());
     if (fullScreen_) {
-        CoverScreen();
+        CoverScreen(fitted);
     } else {
+        Apply(fitted);
         KeepOnScreen(corner);
     }
 }
@@ -196,12 +207,12 @@ void LessonZoom::ZoomToOne() {
 }
 
 void LessonZoom::ToggleFullScreen() {
+    fullScreenChosen_ = !fullScreen_;
     if (!fullScreen_) {
         windowedZoom_ = zoom_;
         windowedCorner_ = WindowSystemCorner();
         fullScreen_ = true;
-        Apply(FittingZoom(kLargestZoom, WindowSystemSizeAtOne(), WholeScreenRoom()));
-        CoverScreen();
+        CoverScreen(FittingZoom(kLargestZoom, WindowSystemSizeAtOne(), WholeScreenRoom()));
         if (window_.isVisible()) {
             window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
         }

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 class QScreen;
 class QWidget;
 
@@ -32,6 +34,10 @@ class LessonZoom final : public QObject {
     double ShownZoom() const { return zoom_; }
     bool FullScreen() const { return fullScreen_; }
     QString ScreenName() const;
+    // What the teacher chose since the start (nothing: not chosen): the zoom asked for out
+    // of full screen, before any fitting to the screen, and full screen or not.
+    std::optional<double> ZoomChosen() const { return zoomChosen_; }
+    std::optional<bool> FullScreenChosen() const { return fullScreenChosen_; }
 
     // Fitted to the screen; in full screen the lesson stays on the whole screen.
     void ZoomTo(double wanted);
@@ -54,7 +60,7 @@ class LessonZoom final : public QObject {
     QSize WindowedRoom() const;
     void Apply(double zoom);
     void ScreenChanged(QScreen* screen);
-    void CoverScreen();
+    void CoverScreen(double zoom);  // at `zoom` fitted to the whole screen, or just below
     void KeepOnScreen(QPoint windowSystemCorner);
     QPoint WindowSystemCorner() const;
 
@@ -64,4 +70,6 @@ class LessonZoom final : public QObject {
     bool fullScreen_ = false;
     double windowedZoom_ = 1.0;  // to go back to from full screen
     QPoint windowedCorner_;      // in window-system pixels, likewise
+    std::optional<double> zoomChosen_;
+    std::optional<bool> fullScreenChosen_;
 };
