@@ -19,7 +19,10 @@ patterns=(
 )
 
 failed=0
-files=$(find model ride app assets -name '*.cpp' -o -name '*.h' | sort)
+# qt_translation.* asks for the user's locale to choose Qt's own translation by its
+# language; it formats no number.
+files=$(find model ride app assets \( -name '*.cpp' -o -name '*.h' \) \
+    ! -name 'qt_translation.*' | sort)
 for pattern in "${patterns[@]}"; do
     # shellcheck disable=SC2086
     if grep -nE "$pattern" $files; then
