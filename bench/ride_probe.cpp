@@ -3,6 +3,10 @@
 // Prints the ride's wall time and the CPU time the whole process used meanwhile.
 // --zoom-mid-ride first: the zoom steps up once 2.5 s into the ride, from within the
 // ride's pump as Ctrl+plus does, so the ride's pace across a zoom change is measured.
+// --record-repaints FILE: writes what each of the ride's repaints painted, in the
+// window's logical pixels, one repaint a line ("x,y,w,h" rectangles with spaces between),
+// for the fair floor (fair_floor_probe.cpp) to replay. The recording costs the ride its
+// figures: a ride recorded is not one measured.
 #include "first_frame.h"
 #include "image_transfer.h"
 #include "lesson_program.h"
@@ -10,6 +14,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
@@ -17,6 +23,8 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <memory>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -56,6 +64,51 @@ struct WindowPaints final : QObject {
     int count = 0;
 };
 
+// What each repaint of the window painted, the window's own region and its widgets' in
+// one: Qt paints the window and the widgets on it in one pass when the window's update
+// request comes, so a repaint is every paint event from one update request to the next.
+struct RepaintRecord final : QObject {
+    explicit RepaintRecord(QWidget& window) : window_(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~RepaintRecord() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest && watched == &window_) {
+            open_ = false;
+        } else if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->window() == &window_) {
+                if (!open_) {
+                    repaints.emplace_back();
+                    open_ = true;
+                }
+                repaints.back() += static_cast<QPaintEvent*>(event)->region().translated(
+                    widget->mapTo(&window_, QPoint(0, 0)));
+            }
+        }
+        return false;
+    }
+    bool Write(const QString& path) const {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            return false;
+        }
+        for (const QRegion& repaint : repaints) {
+            QByteArray line;
+            for (const QRect& r : repaint) {
+                line += QByteArray::number(r.x()) + ',' + QByteArray::number(r.y()) + ',' +
+                        QByteArray::number(r.width()) + ',' + QByteArray::number(r.height()) + ' ';
+            }
+            line.chop(1);
+            file.write(line + '\n');
+        }
+        return file.error() == QFileDevice::NoError;
+    }
+    QWidget& window_;
+    std::vector<QRegion> repaints;
+    bool open_ = false;
+};
+
 bool TickBoxes(LessonProgram& program, const QStringList& names) {
     const QStringList quantities = {"W", "-W", "H", "-H", "L", "-L"};
     for (const QString& name : names) {
@@ -72,7 +125,8 @@ bool TickBoxes(LessonProgram& program, const QStringList& names) {
     return true;
 }
 
-void Ride(LessonProgram& program, const QStringList& boxes, bool zoomMidRide) {
+void Ride(LessonProgram& program, const QStringList& boxes, bool zoomMidRide,
+          const QString& recordTo) {
     if (!TickBoxes(program, boxes)) {
         QCoreApplication::exit(2);
         return;
@@ -80,6 +134,10 @@ void Ride(LessonProgram& program, const QStringList& boxes, bool zoomMidRide) {
     QCoreApplication::processEvents();
     auto* start = static_cast<QPushButton*>(program.window.WidgetFor(program.form.startButton));
     WindowPaints paints(program.window);
+    std::unique_ptr<RepaintRecord> record;
+    if (!recordTo.isEmpty()) {
+        record = std::make_unique<RepaintRecord>(program.window);
+    }
     if (zoomMidRide) {
         QTimer::singleShot(2500, &program.window, [&program] { program.zoom.ZoomIn(); });
     }
@@ -96,8 +154,16 @@ void Ride(LessonProgram& program, const QStringList& boxes, bool zoomMidRide) {
                 static_cast<long long>(system1 - system0));
     std::printf("window_paints=%d\nfinished=%d\n", paints.count, finished ? 1 : 0);
     std::printf("peak_rss_kb=%lld\n", static_cast<long long>(PeakResidentKilobytes()));
+    bool written = true;
+    if (record) {
+        written = record->Write(recordTo);
+        std::printf("repaints_recorded=%zu\n", record->repaints.size());
+    }
     std::fflush(stdout);
-    QCoreApplication::exit(finished ? 0 : 1);
+    if (!written) {
+        std::fprintf(stderr, "ride_probe: cannot write %s\n", qPrintable(recordTo));
+    }
+    QCoreApplication::exit(finished && written ? 0 : 1);
 }
 
 }  // namespace
@@ -109,10 +175,17 @@ int main(int argc, char* argv[]) {
     LessonProgram program;
     QStringList boxes = QCoreApplication::arguments().mid(1);
     const bool zoomMidRide = boxes.removeAll(QStringLiteral("--zoom-mid-ride")) > 0;
-    new FirstFrameWatch(program.window, [&program, boxes, zoomMidRide] {
+    QString recordTo;
+    const auto record = boxes.indexOf(QStringLiteral("--record-repaints"));
+    if (record >= 0 && record + 1 < boxes.size()) {
+        recordTo = boxes.at(record + 1);
+        boxes.remove(record, 2);
+    }
+    new FirstFrameWatch(program.window, [&program, boxes, zoomMidRide, recordTo] {
         // Let the window settle before the learner's first press.
-        QTimer::singleShot(200,
-                           [&program, boxes, zoomMidRide] { Ride(program, boxes, zoomMidRide); });
+        QTimer::singleShot(200, [&program, boxes, zoomMidRide, recordTo] {
+            Ride(program, boxes, zoomMidRide, recordTo);
+        });
     });
     program.window.show();
     return QApplication::exec();

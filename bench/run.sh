@@ -38,7 +38,7 @@ if [[ $targets != *bench_escalator* ]]; then
     exit 2
 fi
 cmake --build "$BUILD" -j"$(nproc)" --target bench_escalator minimal_window \
-    lesson_startup_probe minimal_startup_probe ride_probe minimal_ride_probe \
+    lesson_startup_probe minimal_startup_probe ride_probe minimal_ride_probe fair_floor_probe \
     zoom_memory_probe screen_first_frame escalator >/dev/null
 
 # shellcheck source=scripts/xvfb.sh
@@ -150,13 +150,22 @@ for scale in $SCALES; do
         fi
     done
 
-    say "x$scale: $RIDE_RUNS continuous rides of each selection and of the minimal window, in turn"
-    for sel in "${SELECTIONS[@]}"; do : >"$WORK/ride_${sel}_$scale"; done
+    # The fair floor's rectangles: what each repaint of one ride of each selection painted.
+    say "x$scale: one recorded ride of each selection, for the fair floor"
+    for sel in "${SELECTIONS[@]}"; do
+        # shellcheck disable=SC2086 # the boxes are words of their own
+        ride_run ride_probe "$scale" /dev/null --record-repaints "$WORK/repaints_${sel}_$scale" ${TICKS[$sel]}
+    done
+    say "x$scale: $RIDE_RUNS continuous rides of each selection, of the minimal window and of each fair floor, in turn"
+    for sel in "${SELECTIONS[@]}"; do : >"$WORK/ride_${sel}_$scale" && : >"$WORK/fair_${sel}_$scale"; done
     : >"$WORK/floor_$scale"
     for ((i = 0; i < RIDE_RUNS; i++)); do
         for sel in "${SELECTIONS[@]}"; do
             # shellcheck disable=SC2086 # the boxes are words of their own
             ride_run ride_probe "$scale" "$WORK/ride_${sel}_$scale" ${TICKS[$sel]}
+            # Its fair floor replays that selection's recorded repaints and chooses the
+            # transfer itself, as the program does.
+            ride_run fair_floor_probe "$scale" "$WORK/fair_${sel}_$scale" "$WORK/repaints_${sel}_$scale"
         done
         # The floor hands its pictures over as the lesson program does at that scale:
         # over the connection up to twice the pixels, in shared memory beyond.
@@ -346,6 +355,14 @@ ms() { awk -v v="$1" 'BEGIN { printf "%.1f ms", v / 1000 }'; }
 mb() { awk -v v="$1" 'BEGIN { printf "%.1f MB", v / 1024 }'; }
 fmt() { awk -v v="$1" 'BEGIN { printf "%.3f", v }'; }
 div() { awk -v a="$1" -v b="$2" 'BEGIN { print a / b }'; }
+# A recording's repaints, and the median repaint's rectangles and logical pixels.
+rects() {
+    local count rectangles pixels
+    count=$(wc -l <"$1")
+    rectangles=$(awk '{ print NF }' "$1" | median)
+    pixels=$(awk '{ px = 0; for (i = 1; i <= NF; i++) { split($i, r, ","); px += r[3] * r[4] } print px }' "$1" | median)
+    echo "$count repaints, a median one $rectangles rectangles of $pixels logical px"
+}
 cpu_ms() { awk -v c="$1" -v w="$2" 'BEGIN { printf "%.0f ms", c * w / 1000 }'; }
 
 echo
@@ -379,6 +396,17 @@ for scale in $SCALES; do
         fi
     done
     if [[ $(transfer "$scale") == connection ]]; then how="over the connection"; else how="in shared memory"; fi
+    if [[ $scale == 1 || $scale == 3 ]]; then
+        for sel in "${SELECTIONS[@]}"; do
+            fair=$(ratio_median "$WORK/fair_${sel}_$scale" cpu)
+            cpu=$(ratio_median "$WORK/ride_${sel}_$scale" cpu)
+            over=$(div "$cpu" "$fair")
+            row "ride ${NAMED[$sel]}, ×$scale: CPU ÷ wall ($(fmt "$cpu")) over the fair floor of the same selection and scale ($(fmt "$fair"))" "$(rects "$WORK/repaints_${sel}_$scale")" "≤ 1.5" "$(fmt "$over")" "$(verdict "$over" 1.5 le)"
+        done
+    fi
+    for sel in "${SELECTIONS[@]}"; do
+        row "fair floor at ×$scale, ${NAMED[$sel]}: minimal window with the lesson's background repainting the lesson's recorded rectangles at the same pace, $how, CPU ÷ wall" "" "" "$(fmt "$(ratio_median "$WORK/fair_${sel}_$scale" cpu)")" "(floor)"
+    done
     row "floor at ×$scale: minimal window repainting a figure-sized square at the same pace, $how as the program does there, CPU ÷ wall" "" "" "$(fmt "$floor")" "(floor)"
     if [[ $scale == 1 ]]; then
         row "the same minimal window handing its pictures over as Qt does by default, CPU ÷ wall" "" "" "$(fmt "$(ratio_median "$WORK/floor_shm_1" cpu)")" "(for reference)"
