@@ -361,7 +361,8 @@ rects() {
     count=$(wc -l <"$1")
     rectangles=$(awk '{ print NF }' "$1" | median)
     pixels=$(awk '{ px = 0; for (i = 1; i <= NF; i++) { split($i, r, ","); px += r[3] * r[4] } print px }' "$1" | median)
-    echo "$count repaints, a median one $rectangles rectangles of $pixels logical px"
+    if ((rectangles == 1)); then rectangles="1 rectangle"; else rectangles="$rectangles rectangles"; fi
+    echo "$count repaints, a median one $rectangles of $pixels logical px"
 }
 cpu_ms() { awk -v c="$1" -v w="$2" 'BEGIN { printf "%.0f ms", c * w / 1000 }'; }
 
