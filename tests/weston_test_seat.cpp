@@ -13,11 +13,12 @@ extern "C" {
 
 #include <new>
 
-// The seat calls of libweston that its installed headers leave to the backends.
+// The seat calls of libweston that its installed headers leave to the backends (the same
+// in libweston 10 and 14).
 extern "C" {
 void weston_seat_init(weston_seat* seat, weston_compositor* compositor, const char* name);
 int weston_seat_init_keyboard(weston_seat* seat, struct xkb_keymap* keymap);
-void weston_seat_init_pointer(weston_seat* seat);
+int weston_seat_init_pointer(weston_seat* seat);
 
 WL_EXPORT int wet_module_init(weston_compositor* compositor, int* /*argc*/, char* /*argv*/[]) {
     // Weston's for as long as it runs: a seat is never given back before it ends.
@@ -29,7 +30,9 @@ WL_EXPORT int wet_module_init(weston_compositor* compositor, int* /*argc*/, char
     if (weston_seat_init_keyboard(seat, nullptr) < 0) {  // the compositor's default keymap
         return -1;
     }
-    weston_seat_init_pointer(seat);
+    if (weston_seat_init_pointer(seat) < 0) {
+        return -1;
+    }
     return 0;
 }
 }

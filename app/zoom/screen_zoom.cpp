@@ -50,18 +50,27 @@ void SetScreenZoom(QScreen& screen, double zoom) {
     QHighDpiScaling::setScreenFactor(&screen, OwnFactor(screen) * zoom);
 }
 
+void FollowScreenRatio(QWidget& window) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr || handle->handle() == nullptr) {
+        return;
+    }
+    // From Qt 6.6 on a window keeps its device pixel ratio until it is told that it
+    // changed (Qt 6.4 asked the screen each time); told now, before what uses it.
+    QWindowSystemInterface::handleWindowDevicePixelRatioChanged<
+        QWindowSystemInterface::SynchronousDelivery>(handle);
+#else
+    Q_UNUSED(window);
+#endif
+}
+
 void FollowScreenZoom(QWidget& window) {
     QWindow* handle = window.windowHandle();
     if (handle == nullptr || handle->handle() == nullptr) {
         return;
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    // From Qt 6.6 on a window keeps its device pixel ratio until it is told that it
-    // changed (Qt 6.4 asked the screen each time); told now, before the resize and the
-    // paint that use it.
-    QWindowSystemInterface::handleWindowDevicePixelRatioChanged<
-        QWindowSystemInterface::SynchronousDelivery>(handle);
-#endif
+    FollowScreenRatio(window);  // before the resize and the paint that use it
     // The same size in pixels is a new size in the window system's.
     handle->resize(window.size());
     // The backing store keeps its buffer while its size in pixels stays; a size it never

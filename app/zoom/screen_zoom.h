@@ -19,6 +19,11 @@ void SetScreenZoom(QScreen& screen, double zoom);
 // the new resolution. Does nothing to a window not yet shown.
 void FollowScreenZoom(QWidget& window);
 
+// Tells a shown top-level window its screen's present ratio and nothing more: its
+// window-system window and backing store stay as they are, and what it is drawn into
+// next (a grab) is at the new ratio. Does nothing to a window not yet shown.
+void FollowScreenRatio(QWidget& window);
+
 // Qt's scale factor for every screen, as the environment sets it when the program starts
 // (QT_SCALE_FACTOR); 1 without it.
 double EnvironmentScaleFactor();
