@@ -2,6 +2,7 @@
 #include "continuous_ride.h"
 #include "fake_platform.h"
 #include "paced_wait.h"
+#include "skip_test.h"
 #include "stepwise_ride.h"
 #include "time_text.h"
 #include "window_model.h"
@@ -65,7 +66,7 @@ void TestCommaLocale::initTestCase() {
     comma_ = UseCommaLocale(compiled_);
     std::setlocale(LC_ALL, "C");
     if (comma_.isEmpty()) {
-        QSKIP("no locale with a decimal comma is installed, and localedef could not make one");
+        SKIP_TEST("no locale with a decimal comma is installed, and localedef could not make one");
     }
 }
 

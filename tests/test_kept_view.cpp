@@ -2,6 +2,7 @@
 // file that is missing, unreadable or corrupt gives the defaults without failing.
 
 #include "kept_view.h"
+#include "skip_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -284,7 +285,7 @@ void TestKeptView::notARegularFileIsLeftAlone() {
     QFETCH(Thing, thing);
     QVERIFY(QDir(folder_->path()).mkpath(QStringLiteral("org.example")));
     if (!Make(thing, FileName(), folder_->filePath(QStringLiteral("fifo")))) {
-        QSKIP("this system does not let the test make it");
+        SKIP_TEST("this system does not let the test make it");
     }
     const mode_t before = KindAt(FileName());
     KeptView kept{3.0, true, QStringLiteral("x")};

@@ -38,5 +38,11 @@ void TestScreenCover::coversExactly() {
              cover->size);  // and back
 }
 
-QTEST_APPLESS_MAIN(TestScreenCover)
+// Without an application object, written out: QTEST_APPLESS_MAIN leaves its macro's "..."
+// empty, which Clang reports in C++17 with -Wpedantic.
+int main(int argc, char* argv[]) {
+    TestScreenCover test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_screen_cover.moc"
