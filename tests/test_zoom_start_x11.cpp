@@ -271,6 +271,9 @@ void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("zoomInFirst");  // Ctrl+plus before Ctrl+0
     QTest::addRow("Ctrl+plus, Ctrl+0") << QStringList() << true;
+    // Started scaled: the texts' fonts are first set up at a ratio other than 1.
+    QTest::addRow("--scale 1.5, Ctrl+0") << QStringList{"--scale", "1.5"} << false;
+    QTest::addRow("--scale 2, Ctrl+0") << QStringList{"--scale", "2"} << false;
 }
 
 void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws() {

@@ -12,6 +12,7 @@
 // its own high-DPI scaling, changed here at run time through its private interface, is
 // what grows every widget, text, check mark and our own painting together, drawn at the
 // device resolution. Nothing else in the program uses Qt's private parts.
+#include <QtGui/private/qfont_p.h>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -41,13 +42,62 @@ double OwnFactor(QScreen& screen) {
     return found->second;
 }
 
+// The factor the program last set on each screen, by screen name.
+std::map<QString, double>& SetFactors() {
+    static std::map<QString, double> factors;
+    return factors;
+}
+
+// Qt marks its scaling active for good once a screen's factor is other than 1, and the
+// fonts it sets up while active are neither hinted nor antialiased as the font settings
+// say: a zoom back to 1 would draw its texts unlike a start at 1 does. Qt has no way to
+// unmark it; the marks are reached here through an explicit instantiation, where the
+// access to private members is not checked.
+void ForgetScreenFactors();
+template <bool* Active, bool* ScreenFactorSet, bool* GlobalScaling, bool* PlatformScaling>
+struct ScalingMarks {
+    friend void ForgetScreenFactors() {
+        // As Qt works it out when no screen factor was ever set.
+        *ScreenFactorSet = false;
+        *Active = *GlobalScaling || *PlatformScaling;
+    }
+};
+template struct ScalingMarks<&QHighDpiScaling::m_active, &QHighDpiScaling::m_screenFactorSet,
+                             &QHighDpiScaling::m_globalScalingActive,
+                             &QHighDpiScaling::m_platformPluginDpiScalingActive>;
+
+// Every screen back at the factor Qt gives it unzoomed, and that factor 1.
+bool EveryScreenUnscaled() {
+    // Factors from the environment for screens the program never zoomed.
+    if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
+        return false;
+    }
+    for (const auto& [name, factor] : SetFactors()) {
+        if (factor != 1.0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void SetScreenZoom(QScreen& screen, double zoom) {
     if (OwnFactors().count(screen.name()) == 0 && zoom == 1.0) {
         return;  // never zoomed: the screen stays exactly as Qt set it up
     }
-    QHighDpiScaling::setScreenFactor(&screen, OwnFactor(screen) * zoom);
+    const double factor = OwnFactor(screen) * zoom;
+    QHighDpiScaling::setScreenFactor(&screen, factor);
+    SetFactors()[screen.name()] = factor;
+    if (QHighDpiScaling::isActive() && EveryScreenUnscaled()) {
+        ForgetScreenFactors();
+        if (!QHighDpiScaling::isActive()) {
+            // The fonts set up while scaled are dropped, those of every widget and text
+            // with them (they are looked up anew in a cache of another number), and set up
+            // again as at a start at 1.
+            QFontCache::cleanup();
+        }
+    }
 }
 
 void FollowScreenRatio(QWidget& window) {

@@ -12,6 +12,7 @@ class QWidget;
 // Shows everything on `screen` at `zoom` times the device pixel ratio the screen had when
 // the program first zoomed it (its own ratio and QT_SCALE_FACTOR together). Widgets keep
 // their sizes in pixels; their window-system size and every text, line and picture grow.
+// Back at 1 on every screen, texts are drawn as at a start at 1 again.
 void SetScreenZoom(QScreen& screen, double zoom);
 
 // Brings a shown top-level window to its screen's present ratio at once: its window-system
