@@ -578,7 +578,14 @@ void TestTeacherKeysX11::saveDuringTheRideWaitsForItsEnd() {
         },
         2500);
     qInfo("the ride with the key in it took %lld ms", wall);
-    QVERIFY(wall <= kRideMs + 200);
+#ifdef ESCALATOR_SANITIZED
+    // Instrumented, the picture at three times the pixels, drawn at the key, takes some
+    // tenths of a second of the ride; the pace itself is the plain build's to show.
+    constexpr qint64 kDrawingMs = 600;
+#else
+    constexpr qint64 kDrawingMs = 200;
+#endif
+    QVERIFY(wall <= kRideMs + kDrawingMs);
     VerifyRideEndedAtItsLastFrame();
     QVERIFY(ended.wait(5000) || ended.count() == 1);
     QVERIFY(asked);
