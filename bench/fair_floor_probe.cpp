@@ -13,6 +13,7 @@
 #include "lesson_program.h"
 #include "paced_wait.h"
 #include "pictures_at.h"
+#include "process_clock.h"
 #include "qt_event_pump.h"
 #include "start_ratio.h"
 #include "tick_counter.h"
@@ -25,25 +26,10 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 namespace {
-
-std::int64_t ProcessCpuMicroseconds() {
-    timespec used{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
-    return static_cast<std::int64_t>(used.tv_sec) * 1000000 +
-           static_cast<std::int64_t>(used.tv_nsec) / 1000;
-}
-
-std::int64_t SteadyMicroseconds() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // The lesson's background and nothing else, copied as the lesson window copies it: from
 // the picture drawn for the window's pixel ratio, at the device resolution.

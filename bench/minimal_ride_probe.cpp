@@ -4,6 +4,7 @@
 #include "first_frame.h"
 #include "minimal_window.h"
 #include "paced_wait.h"
+#include "process_clock.h"
 #include "qt_event_pump.h"
 #include "tick_counter.h"
 
@@ -12,28 +13,9 @@
 
 #include <sys/resource.h>
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 
 namespace {
-
-std::int64_t Microseconds(const timespec& t) {
-    return static_cast<std::int64_t>(t.tv_sec) * 1000000 +
-           static_cast<std::int64_t>(t.tv_nsec) / 1000;
-}
-
-std::int64_t ProcessCpuMicroseconds() {
-    timespec used{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
-    return Microseconds(used);
-}
-
-std::int64_t SteadyMicroseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return Microseconds(now);
-}
 
 void Ride(MinimalWindow& window) {
     QtEventPump pump;

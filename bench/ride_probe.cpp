@@ -10,6 +10,7 @@
 #include "first_frame.h"
 #include "image_transfer.h"
 #include "lesson_program.h"
+#include "process_clock.h"
 #include "start_ratio.h"
 
 #include <QApplication>
@@ -20,9 +21,7 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -30,25 +29,12 @@
 
 namespace {
 
-std::int64_t ProcessCpuMicroseconds() {
-    timespec used{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
-    return static_cast<std::int64_t>(used.tv_sec) * 1000000 +
-           static_cast<std::int64_t>(used.tv_nsec) / 1000;
-}
-
 // User and system time of the whole process, to tell the kernel's share from ours.
 std::int64_t SystemMicroseconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<std::int64_t>(usage.ru_stime.tv_sec) * 1000000 +
            static_cast<std::int64_t>(usage.ru_stime.tv_usec);
-}
-
-std::int64_t SteadyMicroseconds() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
 }
 
 // Counts the window's own paint events, one a frame, watching nothing else so that the
