@@ -54,6 +54,16 @@ sanitizer_checks() {
     # and leaks the call's watcher when the process ends before an answer (no portal
     # here answers): the sanitized runs leave the portal out, which no test needs.
     export QT_NO_XDG_DESKTOP_PORTAL=1
+    # With no session bus named, libdbus tries to start one (Qt's accessibility asks for
+    # it): it forks from the threaded program, and a sanitized child whose fork caught
+    # another thread inside the sanitizer's allocator spins for ever on its lock, keeping
+    # the parent's window from ever showing. A bus that is not there fails at once, without
+    # a fork; test_atspi_x11 names its own bus.
+    local own_bus=0
+    if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} ]]; then
+        export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/escalator-no-session-bus
+        own_bus=1
+    fi
     ASAN_OPTIONS=detect_leaks=1 \
         LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt" \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -67,6 +77,8 @@ sanitizer_checks() {
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-asan --output-on-failure -L wayland --repeat until-pass:2
     unset QT_NO_XDG_DESKTOP_PORTAL
+    ((own_bus)) && unset DBUS_SESSION_BUS_ADDRESS
+    return 0
 }
 
 # The tests of build folder DIR that are programs of their own (not scripts or CMake
