@@ -219,6 +219,30 @@ void BM_TimeWithRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_TimeWithRepaint)->Unit(benchmark::kMicrosecond);
 
+// The two number boxes' new numbers and their repaint, the boxes standing still: what
+// Qt's line edits cost a frame of the L -L numbers ride beyond the lines and the figure.
+void BM_NumbersWithRepaint(benchmark::State& state) {
+    LessonProgram program;
+    program.form.QuantityBox(4).SetValue(1);
+    program.form.QuantityBox(5).SetValue(1);
+    program.form.numbersSwitch.SetValue(1);
+    if (!ShowPainted(program)) {
+        state.SkipWithError("the window was never painted");
+        return;
+    }
+    Draw(program.form, kFirstStep);  // shows the boxes where the ride starts them
+    program.pump.PumpEvents();
+    std::int16_t step = kFirstStep;
+    for (auto _ : state) {
+        const QuantityNumbers numbers = NumbersAt(step);
+        program.form.riddenBox.SetText(QString::number(numbers[4]));
+        program.form.remainingBox.SetText(QString::number(numbers[5]));
+        program.pump.PumpEvents();
+        step = NextStep(step);
+    }
+}
+BENCHMARK(BM_NumbersWithRepaint)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char* argv[]) {

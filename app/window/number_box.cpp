@@ -24,6 +24,11 @@ void NumberBox::ShowProgramText(const QString& text) {
         return;  // the learner's own typing, already shown
     }
     // Qt cuts a set text to the maximum length; the limit is only for typing.
-    setMaxLength(std::max<int>(kTypedLimit, static_cast<int>(text.size())));
+    // Set only when it changes: the line edit takes its text through once more at each
+    // setting, even of the same limit, and a ride writes both boxes every frame.
+    const int limit = std::max<int>(kTypedLimit, static_cast<int>(text.size()));
+    if (maxLength() != limit) {
+        setMaxLength(limit);
+    }
     setText(text);
 }
