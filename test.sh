@@ -18,6 +18,21 @@ source scripts/weston.sh
 # set MONKEY_SEED to try others.
 export MONKEY_SEED="${MONKEY_SEED:-20261222}"
 
+# The further builds of "Extra checks" below: all of them unless ESCALATOR_EXTRA_CHECKS
+# names some (words of "sanitizer portable clang"; empty for none), as CI shares them out
+# between the two Debian releases it tests. Checked before anything is built.
+EXTRA_CHECKS=${ESCALATOR_EXTRA_CHECKS-sanitizer portable clang}
+for check in $EXTRA_CHECKS; do
+    case $check in
+        sanitizer | portable | clang) ;;
+        *)
+            echo "test.sh: ESCALATOR_EXTRA_CHECKS names no check \"$check\"" \
+                "(there are: sanitizer portable clang)" >&2
+            exit 2
+            ;;
+    esac
+done
+
 escalator_ensure_project_packages
 escalator_build -DBUILD_TESTING=ON -DESCALATOR_BENCH=ON -DESCALATOR_WERROR=ON
 
@@ -37,9 +52,13 @@ escalator_weston_start "$PWD/build/tests/weston_test_seat.so"
 # the last thing this script prints. DISPLAY already points at the private Xvfb,
 # WAYLAND_DISPLAY (with XDG_RUNTIME_DIR) at the private weston.
 extra_checks() {
-    sanitizer_checks
-    portable_checks
-    clang_checks
+    local check
+    if [[ $EXTRA_CHECKS != "sanitizer portable clang" ]]; then
+        echo "test.sh: of the further builds, only these (ESCALATOR_EXTRA_CHECKS): ${EXTRA_CHECKS:-none}"
+    fi
+    for check in $EXTRA_CHECKS; do
+        "${check}_checks"
+    done
 }
 
 # The program and every test built with AddressSanitizer (LeakSanitizer included) and

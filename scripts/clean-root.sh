@@ -6,7 +6,8 @@
 #   ./run.sh    on an Xvfb this script starts on the host (its socket bound into the
 #               root); passes when the lesson window shows and ends when 終了 is clicked
 #   ./run.sh    once more, as a second start does it
-#   ./test.sh   everything, with the Xvfb that test.sh starts for itself
+#   ./test.sh   everything, with the Xvfb that test.sh starts for itself (its further
+#               builds as ESCALATOR_EXTRA_CHECKS names them, when set)
 # and prints one line per command: passed or failed, and its time. With --package it
 # runs scripts/check-package.sh there instead of ./test.sh (the package built, its
 # headless tests, lintian, the installed program's autopkgtest, a second build compared).
@@ -238,7 +239,8 @@ else
     name=./test.sh log=$logs/test.log
 fi
 start=$SECONDS
-start_in_root "$log" "$name"
+# test.sh's share of the further builds, when the caller names one.
+start_in_root "$log" "$name" ${ESCALATOR_EXTRA_CHECKS+"ESCALATOR_EXTRA_CHECKS=$ESCALATOR_EXTRA_CHECKS"}
 if finish_in_root; then
     if ((PACKAGE)); then
         summary=$(grep -c ': passed in ' "$log" || true)
