@@ -3,6 +3,7 @@
 #include "image_transfer.h"
 #include "kept_view.h"
 #include "lesson_program.h"
+#include "pictures_at.h"
 #include "signal_end.h"
 #include "start_ratio.h"
 #include "startup_checks.h"
@@ -46,7 +47,6 @@ int main(int argc, char* argv[]) {
     if (!JapaneseFaceInstalled()) {
         return 2;
     }
-    LessonProgram program;
     // The zoom, full screen and screen the teacher last left, unless the command line
     // asks otherwise; a kept screen that is gone gives the primary one.
     const KeptView kept = ReadKeptView();
@@ -57,6 +57,12 @@ int main(int argc, char* argv[]) {
             screen = candidate;
         }
     }
+    // A zoomed start's pictures are drawn while the window and its widgets are made.
+    if (!view.fullScreen && view.zoom != 1.0) {
+        const QScreen* shown = screen != nullptr ? screen : QGuiApplication::primaryScreen();
+        PreparePicturesAt(shown->devicePixelRatio() * view.zoom);
+    }
+    LessonProgram program;
     program.zoom.Start(screen, view.zoom, view.fullScreen);
     program.keep = [&program, &kept] {
         WriteKeptView(ViewToKeep(kept, program.zoom.ZoomChosen(), program.zoom.FullScreenChosen(),
