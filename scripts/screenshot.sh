@@ -70,10 +70,12 @@ if [[ -z $window ]]; then
 fi
 sleep 1
 if [[ $mode == ride-end ]]; then
-    # Window pixels inside "L", "On/Off" and "スタート"; the ride lasts about 5.8 s.
+    # Window pixels inside "L", "On/Off" and "スタート" at its design size (851 wide),
+    # moved to the zoom it shows at; the ride lasts about 5.8 s.
+    width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
     for spot in "104 316" "216 312" "96 28"; do
-        # shellcheck disable=SC2086 # two numbers
-        xdotool mousemove --window "$window" $spot click 1
+        read -r x y <<<"$spot"
+        xdotool mousemove --window "$window" $((x * width / 851)) $((y * width / 851)) click 1
         sleep 0.3
     done
     sleep 8
