@@ -21,16 +21,14 @@ export MONKEY_SEED="${MONKEY_SEED:-20261222}"
 # The further builds of "Extra checks" below: all of them unless ESCALATOR_EXTRA_CHECKS
 # names some (words of "sanitizer portable clang"; empty for none), as CI shares them out
 # between the two Debian releases it tests. Checked before anything is built.
-EXTRA_CHECKS=${ESCALATOR_EXTRA_CHECKS-sanitizer portable clang}
+ALL_EXTRA_CHECKS="sanitizer portable clang"
+EXTRA_CHECKS=${ESCALATOR_EXTRA_CHECKS-$ALL_EXTRA_CHECKS}
 for check in $EXTRA_CHECKS; do
-    case $check in
-        sanitizer | portable | clang) ;;
-        *)
-            echo "test.sh: ESCALATOR_EXTRA_CHECKS names no check \"$check\"" \
-                "(there are: sanitizer portable clang)" >&2
-            exit 2
-            ;;
-    esac
+    if [[ " $ALL_EXTRA_CHECKS " != *" $check "* ]]; then
+        echo "test.sh: ESCALATOR_EXTRA_CHECKS names no check \"$check\"" \
+            "(there are: $ALL_EXTRA_CHECKS)" >&2
+        exit 2
+    fi
 done
 
 escalator_ensure_project_packages
@@ -53,7 +51,7 @@ escalator_weston_start "$PWD/build/tests/weston_test_seat.so"
 # WAYLAND_DISPLAY (with XDG_RUNTIME_DIR) at the private weston.
 extra_checks() {
     local check
-    if [[ $EXTRA_CHECKS != "sanitizer portable clang" ]]; then
+    if [[ $EXTRA_CHECKS != "$ALL_EXTRA_CHECKS" ]]; then
         echo "test.sh: of the further builds, only these (ESCALATOR_EXTRA_CHECKS): ${EXTRA_CHECKS:-none}"
     fi
     for check in $EXTRA_CHECKS; do

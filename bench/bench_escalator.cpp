@@ -223,11 +223,7 @@ BENCHMARK(BM_TimeWithRepaint)->Unit(benchmark::kMicrosecond);
 // Qt's line edits cost a frame of the L -L numbers ride beyond the lines and the figure.
 void BM_NumbersWithRepaint(benchmark::State& state) {
     LessonProgram program;
-    program.form.QuantityBox(4).SetValue(1);
-    program.form.QuantityBox(5).SetValue(1);
-    program.form.numbersSwitch.SetValue(1);
-    if (!ShowPainted(program)) {
-        state.SkipWithError("the window was never painted");
+    if (!ShowSelection(program, state)) {
         return;
     }
     Draw(program.form, kFirstStep);  // shows the boxes where the ride starts them
@@ -241,7 +237,7 @@ void BM_NumbersWithRepaint(benchmark::State& state) {
         step = NextStep(step);
     }
 }
-BENCHMARK(BM_NumbersWithRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NumbersWithRepaint)->Arg(3)->Unit(benchmark::kMicrosecond);  // L -L numbers
 
 }  // namespace
 

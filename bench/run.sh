@@ -124,6 +124,25 @@ ride_run() {
     echo "$(value ride_wall_us "$WORK/out") $(value ride_cpu_us "$WORK/out") $(value window_paints "$WORK/out")" >>"$file"
 }
 
+# $RUNS starts of each of two programs in turn with RUNNER (startup_run or
+# screen_startup_run), each appending to its own FILE, after one unmeasured start of each
+# so that both find their files in the page cache.
+starts_in_turn() {  # starts_in_turn RUNNER SCALE FIRST FIRST-FILE SECOND SECOND-FILE
+    local run=$1 scale=$2 first=$3 firstFile=$4 second=$5 secondFile=$6 i
+    : >"$firstFile" && : >"$secondFile"
+    "$run" "$scale" "$first" /dev/null
+    "$run" "$scale" "$second" /dev/null
+    for ((i = 0; i < RUNS; i++)); do
+        if ((i % 2 == 0)); then
+            "$run" "$scale" "$first" "$firstFile"
+            "$run" "$scale" "$second" "$secondFile"
+        else
+            "$run" "$scale" "$second" "$secondFile"
+            "$run" "$scale" "$first" "$firstFile"
+        fi
+    done
+}
+
 SCALES=${SCALES:-1 2 3}
 # How the program hands its repaints to the X server at a scale (app/platform/image_transfer.h).
 transfer() {
@@ -136,19 +155,8 @@ declare -A NAMED=([plain]="as started" [wl]="W, -W and numbers" [ll]="L, -L and 
 
 for scale in $SCALES; do
     say "x$scale: start-up and memory, $RUNS runs each, alternating"
-    : >"$WORK/lesson_$scale" && : >"$WORK/minimal_$scale"
-    # One unmeasured start of each, so both find the files in the page cache.
-    startup_run "$scale" lesson_startup_probe /dev/null
-    startup_run "$scale" minimal_startup_probe /dev/null
-    for ((i = 0; i < RUNS; i++)); do
-        if ((i % 2 == 0)); then
-            startup_run "$scale" lesson_startup_probe "$WORK/lesson_$scale"
-            startup_run "$scale" minimal_startup_probe "$WORK/minimal_$scale"
-        else
-            startup_run "$scale" minimal_startup_probe "$WORK/minimal_$scale"
-            startup_run "$scale" lesson_startup_probe "$WORK/lesson_$scale"
-        fi
-    done
+    starts_in_turn startup_run "$scale" lesson_startup_probe "$WORK/lesson_$scale" \
+        minimal_startup_probe "$WORK/minimal_$scale"
 
     # The fair floor's rectangles: what each repaint of one ride of each selection painted.
     say "x$scale: one recorded ride of each selection, for the fair floor"
@@ -184,18 +192,8 @@ done
 # The real program's start, as a user starts it, against the minimal window, in turn.
 for scale in 1 3; do
     say "x$scale: escalator --scale $scale and the minimal window, $RUNS starts each, in turn"
-    : >"$WORK/real_$scale" && : >"$WORK/real_minimal_$scale"
-    screen_startup_run "$scale" escalator /dev/null
-    screen_startup_run "$scale" minimal /dev/null
-    for ((i = 0; i < RUNS; i++)); do
-        if ((i % 2 == 0)); then
-            screen_startup_run "$scale" escalator "$WORK/real_$scale"
-            screen_startup_run "$scale" minimal "$WORK/real_minimal_$scale"
-        else
-            screen_startup_run "$scale" minimal "$WORK/real_minimal_$scale"
-            screen_startup_run "$scale" escalator "$WORK/real_$scale"
-        fi
-    done
+    starts_in_turn screen_startup_run "$scale" escalator "$WORK/real_$scale" \
+        minimal "$WORK/real_minimal_$scale"
 done
 
 # Memory back at x1 after 20 zoom steps (x1 to x3 and back, twice) against a fresh x1 start,

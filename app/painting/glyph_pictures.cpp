@@ -67,6 +67,7 @@ bool GlyphPictures::Draw(QPainter& painter, const QTextLayout& text, const QPoin
         ratio_ = ratio;
     }
     const QFont font = text.font();
+    const QString fontKey = font.key();  // built anew at each call: once a line
     const QString& chars = text.text();
     const QTextLine line = text.lineAt(0);
     std::vector<const Picture*> placed;
@@ -74,7 +75,7 @@ bool GlyphPictures::Draw(QPainter& painter, const QTextLayout& text, const QPoin
         // The glyph's place as the line draws it.
         const QPointF place(origin.x() + line.cursorToX(i), origin.y());
         const QPointF onDevice = toDevice.map(place);
-        const Key key{chars.at(i).unicode(), font.key(), colour.rgba(), onDevice.x(), onDevice.y()};
+        const Key key{chars.at(i).unicode(), fontKey, colour.rgba(), onDevice.x(), onDevice.y()};
         const Picture& picture = PictureOf(key, font, place, toDevice);
         if (!picture.ink.isNull()) {
             placed.push_back(&picture);
