@@ -61,6 +61,8 @@ class TestZoomStartX11 : public QObject {
     void schoolPresetForANewUser_data();
     void schoolPresetForANewUser();
     void keepFalseKeepsNothing();
+    void traceOnlyWhenAskedFor_data();
+    void traceOnlyWhenAskedFor();
     void zoomBackToOneDrawsWhatAStartAtOneDraws_data();
     void zoomBackToOneDrawsWhatAStartAtOneDraws();
 };
@@ -322,6 +324,44 @@ void TestZoomStartX11::keepFalseKeepsNothing() {
     lesson.Close();
     QVERIFY(!QFileInfo::exists(lesson.SettingsFile()));
     QVERIFY(!QFileInfo::exists(QFileInfo(lesson.SettingsFile()).absolutePath()));
+}
+
+// The logging categories are silent unless QT_LOGGING_RULES turns them on.
+void TestZoomStartX11::traceOnlyWhenAskedFor_data() {
+    QTest::addColumn<QString>("rules");  // empty: not set
+    QTest::addColumn<QStringList>("traced");
+    QTest::addRow("by default") << QString() << QStringList();
+    QTest::addRow("all of them") << "escalator.*.info=true"
+                                 << QStringList{"escalator.settings", "escalator.zoom"};
+    QTest::addRow("the settings") << "escalator.settings.info=true"
+                                  << QStringList{"escalator.settings"};
+}
+
+void TestZoomStartX11::traceOnlyWhenAskedFor() {
+    QFETCH(QString, rules);
+    QFETCH(QStringList, traced);
+    ShownLesson lesson(QSize(1920, 1080));
+    if (!rules.isEmpty()) {
+        lesson.SetEnvironment(QStringLiteral("QT_LOGGING_RULES"), rules);
+    }
+    lesson.CaptureErrors();
+    lesson.Start({QStringLiteral("--scale"), QStringLiteral("1.5")});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    lesson.Close();
+    const QString errors = lesson.Errors();
+    QStringList categories;
+    const QRegularExpression line(QStringLiteral("^(escalator\\.[a-z]+): "),
+                                  QRegularExpression::MultilineOption);
+    for (auto match = line.globalMatch(errors); match.hasNext();) {
+        const QString category = match.next().captured(1);
+        if (!categories.contains(category)) {
+            categories << category;
+        }
+    }
+    categories.sort();
+    QVERIFY2(categories == traced, qPrintable(errors));
 }
 
 void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws_data() {
