@@ -48,6 +48,13 @@ elif ! grep -q '^\.TH ESCALATOR 1 ' "$man"; then
     fail "escalator.1 is not the manual page"
 fi
 
+man_ja=$usr/share/man/ja/man1/escalator.1
+if [[ ! -f $man_ja ]]; then
+    fail "usr/share/man/ja/man1/escalator.1 missing"
+elif ! grep -q '^\.TH ESCALATOR 1 .*ユーザーコマンド' "$man_ja"; then
+    fail "man/ja/man1/escalator.1 is not the Japanese manual page"
+fi
+
 if [[ -f $desktop ]]; then
     # A key of a group: the entry's own ([Desktop Entry]) unless another is named.
     key() { awk -v k="$1" -v g="[${2:-Desktop Entry}]" '
@@ -79,7 +86,7 @@ fi
 # Nothing else: no tests, benchmarks or build leftovers in the tree.
 expected="^usr/(bin/escalator|share/applications/$id\.desktop|share/metainfo/$id\.metainfo\.xml"
 expected+="|share/icons/hicolor/[0-9]+x[0-9]+/apps/$id\.png|share/icons/hicolor/scalable/apps/$id\.svg"
-expected+="|share/man/man1/escalator\.1)$"
+expected+="|share/man/man1/escalator\.1|share/man/ja/man1/escalator\.1)$"
 unexpected=$( (cd "$tree" && find . -type f) | sed 's|^\./||' | { grep -v -E "$expected" || true; })
 [[ -z $unexpected ]] || fail "unexpected files: $unexpected"
 
