@@ -193,6 +193,10 @@ void TestKeptView::fileGivesWhatMakesSense_data() {
     QTest::addRow("quoted before")
         << QByteArray("[view]\nzoom=0.75\nfullScreen=false\nscreen=\"DP \\\"2\\\", \\\\x;y\"\n")
         << std::optional(0.75) << false << "DP \"2\", \\x;y";
+    // The comments QSettings knows, and a line it does not, which makes the file not ours.
+    QTest::addRow("; comments") << QByteArray("; preset\n[view]\n; the zoom\nzoom=2\n")
+                                << std::optional(2.0) << false << "";
+    QTest::addRow("# comment") << QByteArray("[view]\n# the zoom\nzoom=2\n") << none << false << "";
     QTest::addRow("not a word of ours")
         << QByteArray("[view]\nzoom=2\nfullScreen=true\nscreen=@Invalid()\n") << std::optional(2.0)
         << true << "";

@@ -71,6 +71,8 @@ std::unique_ptr<QSettings> OpenSettingsFile(const QString& path, SettingsFileSta
             break;
     }
     state = SettingsFileState::NotUnderstood;
-    SayOnce(path, "is not a settings file the program understands, so it is not used");
+    SayOnce(path,
+            "is not understood as a settings file (a comment is a line starting with ';'), so it "
+            "is not used");
     return nullptr;
 }
