@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "command_line_texts.h"
+#include "qt_translation.h"
 #include "zoom_steps.h"
 
 #include <QCommandLineOption>

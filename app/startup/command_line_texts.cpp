@@ -1,13 +1,5 @@
 #include "command_line_texts.h"
 
-#include <QLocale>
-#include <QStringList>
-
-bool JapaneseLocale() {
-    const QStringList languages = QLocale::system().uiLanguages();
-    return !languages.isEmpty() && languages.constFirst().startsWith(QLatin1String("ja"));
-}
-
 const CommandLineTexts& EnglishCommandLineTexts() {
     static const CommandLineTexts texts{
         QStringLiteral(

@@ -9,9 +9,5 @@ struct CommandLineTexts {
     QString usage, options, optionsHeading;  // "Usage:", "[options]", "Options:"
 };
 
-// Whether the locale's first language for messages is Japanese (LANGUAGE, LC_ALL,
-// LC_MESSAGES, LANG), as for Qt's own translation; needs no application object.
-bool JapaneseLocale();
-
 const CommandLineTexts& EnglishCommandLineTexts();
 const CommandLineTexts& JapaneseCommandLineTexts();
