@@ -58,6 +58,11 @@ class TestZoomStartX11 : public QObject {
     void commandLineIsForThatStartOnly_data();
     void commandLineIsForThatStartOnly();
     void settingsThatAreNoFileAreLeftAlone();
+    void schoolPresetForANewUser_data();
+    void schoolPresetForANewUser();
+    void keepFalseKeepsNothing();
+    void traceOnlyWhenAskedFor_data();
+    void traceOnlyWhenAskedFor();
     void zoomBackToOneDrawsWhatAStartAtOneDraws_data();
     void zoomBackToOneDrawsWhatAStartAtOneDraws();
 };
@@ -265,6 +270,98 @@ void TestZoomStartX11::settingsThatAreNoFileAreLeftAlone() {
              qPrintable(lines.first()));
     QVERIFY(QFileInfo(lesson.SettingsFile()).exists());
     QVERIFY(!QFileInfo(lesson.SettingsFile()).isFile());
+}
+
+// What a school's IT puts in /etc/xdg (here the test's own XDG_CONFIG_DIRS) is how the
+// lesson opens for an account that never chose otherwise.
+void TestZoomStartX11::schoolPresetForANewUser_data() {
+    QTest::addColumn<QByteArray>("preset");
+    QTest::addColumn<QRect>("expected");
+    QTest::addRow("x1.5") << QByteArray("[view]\nzoom=1.5\n") << At(1.5);
+    QTest::addRow("full screen") << QByteArray("[view]\nfullScreen=true\n")
+                                 << QRect(0, 0, 1920, 1080);
+}
+
+void TestZoomStartX11::schoolPresetForANewUser() {
+    QFETCH(QByteArray, preset);
+    QFETCH(QRect, expected);
+    ShownLesson lesson(QSize(1920, 1080));
+    QVERIFY(QDir().mkpath(QFileInfo(lesson.SystemSettingsFile()).absolutePath()));
+    QFile file(lesson.SystemSettingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(preset), preset.size());
+    file.close();
+    lesson.Start({});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const QRect shown = lesson.X().Geometry(lesson.Window());
+    QVERIFY2(Near(shown, expected), qPrintable(Describe(shown)));
+    lesson.Close();
+    // Nothing chosen: the preset stays the school's, out of the user's file.
+    QSettings kept(lesson.SettingsFile(), QSettings::IniFormat);
+    QCOMPARE(kept.status(), QSettings::NoError);
+    QCOMPARE(kept.contains(QStringLiteral("view/zoom")), !preset.contains("zoom"));
+    QCOMPARE(kept.contains(QStringLiteral("view/fullScreen")), !preset.contains("fullScreen"));
+}
+
+void TestZoomStartX11::keepFalseKeepsNothing() {
+    // A shared account: x1.5 for everyone, and nothing of one lesson left for the next.
+    ShownLesson lesson(QSize(1920, 1080));
+    QVERIFY(QDir().mkpath(QFileInfo(lesson.SystemSettingsFile()).absolutePath()));
+    QFile file(lesson.SystemSettingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[view]\nzoom=1.5\nkeep=false\n");
+    file.close();
+    lesson.Start({});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QVERIFY(Near(lesson.X().Geometry(lesson.Window()), At(1.5)));
+    lesson.X().Focus(lesson.Window());
+    lesson.X().PressKeyWith("Control_L", "equal");
+    QTRY_COMPARE(lesson.X().Geometry(lesson.Window()).size(), At(2.0).size());
+    lesson.Close();
+    QVERIFY(!QFileInfo::exists(lesson.SettingsFile()));
+    QVERIFY(!QFileInfo::exists(QFileInfo(lesson.SettingsFile()).absolutePath()));
+}
+
+// The logging categories are silent unless QT_LOGGING_RULES turns them on.
+void TestZoomStartX11::traceOnlyWhenAskedFor_data() {
+    QTest::addColumn<QString>("rules");  // empty: not set
+    QTest::addColumn<QStringList>("traced");
+    QTest::addRow("by default") << QString() << QStringList();
+    QTest::addRow("all of them") << "escalator.*.info=true"
+                                 << QStringList{"escalator.settings", "escalator.zoom"};
+    QTest::addRow("the settings") << "escalator.settings.info=true"
+                                  << QStringList{"escalator.settings"};
+}
+
+void TestZoomStartX11::traceOnlyWhenAskedFor() {
+    QFETCH(QString, rules);
+    QFETCH(QStringList, traced);
+    ShownLesson lesson(QSize(1920, 1080));
+    if (!rules.isEmpty()) {
+        lesson.SetEnvironment(QStringLiteral("QT_LOGGING_RULES"), rules);
+    }
+    lesson.CaptureErrors();
+    lesson.Start({QStringLiteral("--scale"), QStringLiteral("1.5")});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    lesson.Close();
+    const QString errors = lesson.Errors();
+    QStringList categories;
+    const QRegularExpression line(QStringLiteral("^(escalator\\.[a-z]+): "),
+                                  QRegularExpression::MultilineOption);
+    for (auto match = line.globalMatch(errors); match.hasNext();) {
+        const QString category = match.next().captured(1);
+        if (!categories.contains(category)) {
+            categories << category;
+        }
+    }
+    categories.sort();
+    QVERIFY2(categories == traced, qPrintable(errors));
 }
 
 void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws_data() {

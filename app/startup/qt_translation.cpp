@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QStringList>
 #include <QTranslator>
 
 bool InstallQtTranslation(const QLocale& locale) {
@@ -16,4 +17,9 @@ bool InstallQtTranslation(const QLocale& locale) {
         return false;
     }
     return QCoreApplication::installTranslator(translator);
+}
+
+bool JapaneseLocale() {
+    const QStringList languages = QLocale::system().uiLanguages();
+    return !languages.isEmpty() && languages.constFirst().startsWith(QLatin1String("ja"));
 }

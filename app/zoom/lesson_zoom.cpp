@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
@@ -16,6 +17,10 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+
+// Each zoom asked for and what fitted the screen, when QT_LOGGING_RULES turns it on
+// ("escalator.zoom.info=true"): why a lesson opened smaller than asked.
+Q_LOGGING_CATEGORY(lcZoom, "escalator.zoom", QtWarningMsg)
 
 LessonZoom::LessonZoom(QWidget& window) : window_(window), lessonSize_(window.size()) {
     const auto keys = [this](std::initializer_list<QKeySequence> sequences,
@@ -85,6 +90,9 @@ void LessonZoom::Start(QScreen* screen, double zoom, bool fullScreen) {
     const QPoint design =
         window_.geometry().topLeft() - QGuiApplication::primaryScreen()->geometry().topLeft();
     Apply(FittingZoom(zoom, WindowSystemSizeAtOne(), WindowedRoom()));
+    qCInfo(lcZoom) << "start: asked" << zoom << "fitted" << zoom_ << "full screen" << fullScreen
+                   << "on" << Screen().name() << Screen().geometry() << "ratio"
+                   << Screen().devicePixelRatio() << "room" << WindowedRoom();
     window_.setGeometry(QRect(Screen().geometry().topLeft() + design, lessonSize_));
     KeepOnScreen(WindowSystemCorner());
     windowedZoom_ = zoom_;
@@ -163,6 +171,8 @@ void LessonZoom::CoverScreen(double zoom) {
     const std::optional<ScreenCover> cover =
         CoverScreenAt(zoom * perZoom, whole.size(), lessonSize_);
     Apply(cover ? cover->ratio / perZoom : zoom);
+    qCInfo(lcZoom) << "full screen: zoom" << zoom_ << "screen" << whole
+                   << (cover ? "covered exactly" : "not covered exactly");
     const double ratio = WindowSystemRatio(screen);
     const QSize size = cover ? cover->size
                              : QSize(static_cast<int>(std::floor(whole.width() / ratio)),
@@ -178,6 +188,7 @@ void LessonZoom::ZoomTo(double wanted) {
         zoomChosen_ = wanted;  // kept as asked: a later start fits it to its own screen
     }
     const double fitted = FittingZoom(wanted, WindowSystemSizeAtOne(), Room());
+    qCInfo(lcZoom) << "keys: asked" << wanted << "fitted" << fitted << "room" << Room();
     if (fullScreen_) {
         CoverScreen(fitted);
     } else {
