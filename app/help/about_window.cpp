@@ -35,15 +35,21 @@ AboutWindow::AboutWindow(QWidget* parent)
             // The full-width space is the name's own: kept, not collapsed.
             "<h3><span style='white-space:pre'>比例と反比例　エスカレーター</span><br>"
             "Proportion on the Escalator</h3>"
-            "<p>版 / Version %1（公開 / released %2）<br>"
-            "Qt %3（実行中 / running; built with Qt %4）</p>"
-            "<p>絵（エスカレーターの景色、人、アイコン）は、このプログラムの一部である自前の"
-            "描画プログラム（assets/draw_pictures）で描いたものです。<br>The pictures (the "
-            "escalator scene, the figure and the icon) are drawn by the program's own drawing "
-            "program, assets/draw_pictures, part of its source.</p>"
-            "<p>ライセンス / Licence: MIT</p>")
-            .arg(ProgramVersion(), ReleaseDate(), QString::fromLatin1(qVersion()),
-                 QStringLiteral(QT_VERSION_STR)));
+            "<p>中学校数学「比例と反比例」の授業で使うアニメーションです。人がエスカレーターを上る"
+            "様子で、進んだ長さや高さが時間に比例することを示します。<br>An animation for a "
+            "junior-high maths lesson on proportion: a figure rides an escalator, and the "
+            "distances it goes grow in proportion to the time.</p>"
+            "<p>バージョン %1（%2 公開）<br>Version %1, released %2</p>"
+            "<p>無料で使えるフリーソフトウェアです（MIT ライセンス）。授業で自由に使い、コピーして"
+            "配ることができます。<br>Free software under the MIT licence: use it, copy it and "
+            "hand it on freely.</p>"
+            "<p>画像（エスカレーターの景色、人、アイコン）は、このプログラムの一部である描画"
+            "プログラムで描いたもので、ほかから借りたものはありません。<br>The pictures (the "
+            "escalator scene, the figure and the icon) are drawn by a drawing program that is "
+            "part of this program; none is taken from elsewhere.</p>"
+            "<p>ライセンスの全文は下にあります。 / The licence's text is below.</p>"
+            "<p style='color:gray'><small>Qt %3</small></p>")
+            .arg(ProgramVersion(), ReleaseDate(), QString::fromLatin1(qVersion())));
     licence_->setReadOnly(true);
     licence_->setPlainText(LicenceText());
     licence_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
