@@ -29,7 +29,10 @@ LessonZoom::LessonZoom(QWidget& window) : window_(window), lessonSize_(window.si
             connect(shortcut, &QShortcut::activated, this, act);
         }
     };
+    // Ctrl+; is the key marked ; and + of a Japanese keyboard, with which Ctrl+plus needs
+    // Shift as well.
     keys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+          QKeySequence(Qt::CTRL | Qt::Key_Semicolon),
           QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)},
          &LessonZoom::ZoomIn);
     keys({QKeySequence(Qt::CTRL | Qt::Key_Minus),
