@@ -47,6 +47,9 @@ class LessonZoom final : public QObject {
     void ZoomToOne();
     void ToggleFullScreen();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   signals:
     // The lesson's screen is at another zoom: the program's other windows on it follow.
     void Zoomed();
