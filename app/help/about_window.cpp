@@ -3,9 +3,11 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QtGlobal>
 
@@ -27,6 +29,12 @@ AboutWindow::AboutWindow(QWidget* parent)
     setObjectName(QStringLiteral("about"));
     setWindowTitle(QStringLiteral("このプログラムについて / About"));
     setModal(false);
+    // The English in a proportional face, as in the help (DejaVu Sans comes with
+    // fontconfig); the Japanese in the program's own.
+    QFont face = facts_->font();
+    face.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("IPAPGothic"),
+                      QStringLiteral("Noto Sans CJK JP")});
+    facts_->setFont(face);
     facts_->setTextFormat(Qt::RichText);
     facts_->setWordWrap(true);
     facts_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -53,6 +61,10 @@ AboutWindow::AboutWindow(QWidget* parent)
     licence_->setReadOnly(true);
     licence_->setPlainText(LicenceText());
     licence_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The licence's lines whole (up to 80 characters), beside its scroll bar.
+    licence_->setMinimumWidth(
+        QFontMetrics(licence_->font()).horizontalAdvance(QString(82, QLatin1Char('M'))) +
+        licence_->verticalScrollBar()->sizeHint().width());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("閉じる / Close"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
