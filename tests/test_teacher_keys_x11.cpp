@@ -378,7 +378,11 @@ void TestTeacherKeysX11::aboutNamesVersionLicenceAndQt() {
     QVERIFY2(facts.contains(QStringLiteral(ESCALATOR_RELEASE_DATE)), qPrintable(facts));
     QVERIFY(facts.contains(QStringLiteral("Qt ") + QString::fromLatin1(qVersion())));
     QVERIFY(facts.contains(QStringLiteral("MIT")));
-    QVERIFY(facts.contains(QStringLiteral("assets/draw_pictures")));
+    // For a teacher: what it is, that it is free, where the pictures come from.
+    QVERIFY(facts.contains(QStringLiteral("授業で使うアニメーション")));
+    QVERIFY(facts.contains(QStringLiteral("フリーソフトウェア")));
+    QVERIFY(facts.contains(QStringLiteral("描画プログラムで描いた")));
+    QVERIFY(facts.contains(QStringLiteral("バージョン")));
     QFile licence(QStringLiteral(ESCALATOR_LICENSE));
     QVERIFY(licence.open(QIODevice::ReadOnly));
     QCOMPARE(about.Licence().toPlainText().trimmed(),

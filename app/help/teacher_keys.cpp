@@ -28,7 +28,7 @@ constexpr int kRideEndLookMs = 50;
 
 void AskWithDialog(QWidget& parent, const QString& suggested,
                    std::function<void(const QString&)> chosen) {
-    auto* dialog = new QFileDialog(&parent, QStringLiteral("絵を保存 / Save the picture"),
+    auto* dialog = new QFileDialog(&parent, QStringLiteral("画像を保存 / Save the picture"),
                                    suggested, QStringLiteral("PNG (*.png)"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("png"));
@@ -54,7 +54,11 @@ void AskWithDialog(QWidget& parent, const QString& suggested,
 }  // namespace
 
 TeacherKeys::TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& zoom)
-    : window_(window), form_(form), zoom_(zoom), askFile_(AskWithDialog) {
+    : window_(window),
+      form_(form),
+      zoom_(zoom),
+      notice_(new TeacherNotice(window)),
+      askFile_(AskWithDialog) {
     const auto key = [this](std::initializer_list<QKeySequence> sequences,
                             std::function<void()> act) {
         for (const QKeySequence& sequence : sequences) {
@@ -80,6 +84,7 @@ TeacherKeys::TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& z
 
 TeacherKeys::~TeacherKeys() {
     delete help_;
+    delete notice_;
 }
 
 void TeacherKeys::ShowHelp() {
@@ -107,10 +112,35 @@ void TeacherKeys::HelpClosed() {
     returnTo_ = nullptr;
 }
 
+void TeacherKeys::HoldPicture() {
+    held_ = LessonPicture(window_, zoom_.ShownZoom(), 1);
+    // At rest and while the one-second ride waits nothing moves until the menu is gone:
+    // the print's picture is drawn only if it is chosen, after the menu.
+    heldPrint_ = RideInMotion() ? LessonPicture(window_, zoom_.ShownZoom(), kPrintTimes) : QImage();
+    holding_ = true;
+}
+
+void TeacherKeys::ReleasePicture() {
+    holding_ = false;
+    held_ = QImage();
+    heldPrint_ = QImage();
+}
+
+QImage TeacherKeys::Picture(int times) {
+    if (holding_ && times == 1) {
+        return held_;
+    }
+    if (holding_ && !heldPrint_.isNull()) {
+        return heldPrint_;
+    }
+    return LessonPicture(window_, zoom_.ShownZoom(), times);
+}
+
 void TeacherKeys::CopyPicture() {
-    QImage picture = LessonPicture(window_, zoom_.ShownZoom(), 1);
+    QImage picture = Picture(1);
     picture.setDevicePixelRatio(1);
     QApplication::clipboard()->setImage(picture);
+    notice_->Tell(QStringLiteral("画像をコピーしました"), QStringLiteral("The picture is copied"));
 }
 
 bool TeacherKeys::RideInMotion() const {
@@ -123,9 +153,11 @@ void TeacherKeys::SavePicture(int times) {
     if (asking_) {
         return;  // one file at a time: the dialog is still open
     }
-    toSave_ = LessonPicture(window_, zoom_.ShownZoom(), times);
+    toSave_ = Picture(times);
     asking_ = true;
     if (RideInMotion()) {
+        notice_->Tell(QStringLiteral("走行が終わったら保存先を聞きます"),
+                      QStringLiteral("Where to save is asked once the ride has ended"));
         rideEnd_.start();
     } else {
         AskWhereToSave();
@@ -150,12 +182,15 @@ void TeacherKeys::Save(const QString& path) {
         auto* message = new QMessageBox(
             QMessageBox::Warning, QStringLiteral("保存できません / Not saved"),
             QStringLiteral(
-                "絵を保存できませんでした。\nThe picture could not be saved as\n%1\n\n%2")
+                "画像を保存できませんでした。\nThe picture could not be saved as\n%1\n\n%2")
                 .arg(QDir::toNativeSeparators(path), failure),
             QMessageBox::Ok, &window_);
         message->setObjectName(QStringLiteral("save failure"));
         message->setAttribute(Qt::WA_DeleteOnClose);
         message->open();
+    } else {
+        notice_->Tell(QStringLiteral("保存しました: ") + QFileInfo(path).fileName(),
+                      QStringLiteral("Saved: ") + QFileInfo(path).fileName());
     }
     emit SaveEnded(path, failure);
 }

@@ -8,7 +8,12 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-LessonProgram::LessonProgram() : window(form, pump), zoom(window), teacherKeys(window, form, zoom) {
+LessonProgram::LessonProgram()
+    : window(form, pump),
+      zoom(window),
+      teacherKeys(window, form, zoom),
+      menu(window, teacherKeys),
+      presenterKey(window, form) {
     ConnectHandlers(window, form, pump, counter, keep);
     form.Load();
     GiveIconAfterFirstPaint(window);

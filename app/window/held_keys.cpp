@@ -11,6 +11,13 @@ bool PressesAButton(int key) {
            key == Qt::Key_Select;
 }
 
+// A press that is one of a button's, wherever it goes: a button's keys on a button, and
+// Page Down (the presenter key) on any widget, which hands it on to the window.
+bool Presses(int key, QObject* watched) {
+    return key == Qt::Key_PageDown ||
+           (PressesAButton(key) && qobject_cast<QAbstractButton*>(watched) != nullptr);
+}
+
 }  // namespace
 
 HeldKeys::HeldKeys() {
@@ -26,7 +33,7 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event) {
     const quint32 code = key->nativeScanCode();
     if (!event->spontaneous() || code == 0) {
         return event->type() == QEvent::KeyPress && key->isAutoRepeat() &&
-               PressesAButton(key->key()) && qobject_cast<QAbstractButton*>(watched) != nullptr;
+               Presses(key->key(), watched);
     }
     Times& times = times_[code];
     if (event->type() == QEvent::KeyRelease) {
@@ -42,6 +49,5 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event) {
     if (!repeated) {
         times.pressed = key->timestamp();
     }
-    return repeated && PressesAButton(key->key()) &&
-           qobject_cast<QAbstractButton*>(watched) != nullptr;
+    return repeated && Presses(key->key(), watched);
 }

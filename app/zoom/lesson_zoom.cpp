@@ -6,7 +6,9 @@
 #include "zoom_steps.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLoggingCategory>
 #include <QScreen>
@@ -34,7 +36,10 @@ LessonZoom::LessonZoom(QWidget& window) : window_(window), lessonSize_(window.si
             connect(shortcut, &QShortcut::activated, this, act);
         }
     };
+    // Ctrl+; is the key marked ; and + of a Japanese keyboard, with which Ctrl+plus needs
+    // Shift as well.
     keys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+          QKeySequence(Qt::CTRL | Qt::Key_Semicolon),
           QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)},
          &LessonZoom::ZoomIn);
     keys({QKeySequence(Qt::CTRL | Qt::Key_Minus),
@@ -44,6 +49,24 @@ LessonZoom::LessonZoom(QWidget& window) : window_(window), lessonSize_(window.si
           QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
          &LessonZoom::ZoomToOne);
     keys({QKeySequence(Qt::Key_F11)}, &LessonZoom::ToggleFullScreen);
+    // Qt's X11 shortcut lookup takes the keypad's 0 with Ctrl for Insert whatever Num Lock
+    // says, so that Ctrl+keypad 0 never meets its shortcut; its key press is right, and is
+    // taken before any control sees it (eventFilter).
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool LessonZoom::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_0 || key->modifiers() != (Qt::ControlModifier | Qt::KeypadModifier)) {
+        return false;
+    }
+    if (!key->isAutoRepeat()) {
+        ZoomToOne();
+    }
+    return true;
 }
 
 LessonZoom::~LessonZoom() {
