@@ -7,7 +7,8 @@
 #   app/painting/   model/, assets/, Qt Gui: no widget
 #   app/zoom/       assets/, Qt Widgets; the only part that may include Qt's private headers
 #   app/window/     model/, ride/, assets/, app/painting/, app/platform/, Qt Widgets
-#   app/help/       model/, assets/, app/zoom/, Qt Widgets
+#   app/picture/    app/zoom/, Qt Widgets
+#   app/help/       model/, assets/, app/zoom/, app/picture/, Qt Widgets
 #   app/startup/    everything below
 #   app/main.cpp    everything
 # No folder includes from one above it, and no file outside app/zoom/ includes a private Qt
@@ -39,7 +40,7 @@ if [[ -z $qt || ! -d $qt/QtCore ]]; then
 fi
 
 # Our headers by folder, to tell where an #include "..." comes from.
-folders=(model ride assets app app/platform app/painting app/zoom app/window app/help app/startup)
+folders=(model ride assets app app/platform app/painting app/zoom app/window app/picture app/help app/startup)
 declare -A home=()
 for dir in "${folders[@]}"; do
     for f in "$dir"/*.h; do
@@ -121,10 +122,11 @@ done
 check_files zoom_public widgets app/zoom assets
 check_files zoom_private private app/zoom
 check app/window widgets app/window model ride assets app/painting app/platform
-check app/help widgets app/help app/zoom model assets
-check app/startup widgets app/startup app/window app/help app/zoom app/painting app/platform model ride assets
+check app/picture widgets app/picture app/zoom
+check app/help widgets app/help app/picture app/zoom model assets
+check app/startup widgets app/startup app/window app/help app/picture app/zoom app/painting app/platform model ride assets
 main=(app/main.cpp)
-check_files main widgets app app/startup app/window app/help app/zoom app/painting app/platform model ride assets
+check_files main widgets app app/startup app/window app/help app/picture app/zoom app/painting app/platform model ride assets
 
 # Nothing beyond the source folders (tests, benchmarks) includes Qt's private headers either.
 while IFS= read -r file; do
@@ -134,5 +136,5 @@ done < <(grep -rlE '^#include <(.*/private/|qpa/|[^>]*_p\.h>)' tests bench 2>/de
 if ((failed)); then
     exit 1
 fi
-echo "check_layers: model/ < ride/ < app/ parts (platform, painting < zoom, window < startup; zoom < help < startup)" \
+echo "check_layers: model/ < ride/ < app/ parts (platform, painting < zoom, window < startup; zoom < picture < help < startup)" \
     "hold; Qt's private headers only in app/zoom/"
