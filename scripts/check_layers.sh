@@ -4,8 +4,9 @@
 #   ride/           model/, Qt Core
 #   assets/         Qt Gui
 #   app/platform/   Qt Gui
-#   app/painting/   model/, assets/, Qt Gui: no widget
-#   app/zoom/       assets/, Qt Widgets; the only part that may include Qt's private headers
+#   app/painting/   model/, Qt Gui: no widget; its picture cache (pictures_at) alone also
+#                   assets/, whose drawing it runs
+#   app/zoom/       app/painting/, assets/, Qt Widgets; the only part that may include Qt's private headers
 #   app/window/     model/, ride/, assets/, app/painting/, app/platform/, Qt Widgets
 #   app/picture/    app/zoom/, Qt Widgets
 #   app/help/       model/, assets/, app/zoom/, app/picture/, Qt Widgets
@@ -112,14 +113,21 @@ check model core
 check ride core model
 check assets gui
 check app/platform gui
-check app/painting gui model
+# The painting on the model alone; its picture cache also on the drawing in assets/.
+painting_cache=(app/painting/pictures_at.h app/painting/pictures_at.cpp)
+painting=()
+for f in app/painting/*.h app/painting/*.cpp; do
+    [[ " ${painting_cache[*]} " == *" $f "* ]] || painting+=("$f")
+done
+check_files painting gui app/painting model
+check_files painting_cache gui app/painting assets
 # The zoom's one file on Qt's private interface; the rest of the part on the public one.
 zoom_private=(app/zoom/screen_zoom.cpp)
 zoom_public=()
 for f in app/zoom/*.h app/zoom/*.cpp; do
     [[ $f == "${zoom_private[0]}" ]] || zoom_public+=("$f")
 done
-check_files zoom_public widgets app/zoom assets
+check_files zoom_public widgets app/zoom app/painting assets
 check_files zoom_private private app/zoom
 check app/window widgets app/window model ride assets app/painting app/platform
 check app/picture widgets app/picture app/zoom
