@@ -136,6 +136,21 @@ check app/startup widgets app/startup app/window app/help app/picture app/zoom a
 main=(app/main.cpp)
 check_files main widgets app app/startup app/window app/help app/picture app/zoom app/painting app/platform model ride assets
 
+# CONTRIBUTING.md's table of parts: a row for every folder above and every folder of app/,
+# and no row for a folder that is not there.
+table_rows=$(grep -oE '^\| `[^`]+`' CONTRIBUTING.md | sed -E 's/^\| `([^`]+)`/\1/') ||
+    complain "CONTRIBUTING.md has no table of parts"
+for dir in app/*/; do
+    [[ " ${folders[*]} " == *" ${dir%/} "* ]] || complain "$dir is a part this script does not check"
+done
+for dir in "${folders[@]}"; do
+    [[ $dir == app ]] && continue
+    grep -qxF "$dir/" <<<"$table_rows" || complain "CONTRIBUTING.md's table has no row for $dir/"
+done
+while IFS= read -r row; do
+    [[ -e $row ]] || complain "CONTRIBUTING.md's table names $row, which is not there"
+done <<<"$table_rows"
+
 # Nothing beyond the source folders (tests, benchmarks) includes Qt's private headers either.
 while IFS= read -r file; do
     complain "$file includes a private Qt header: only app/zoom/ may"
