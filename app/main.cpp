@@ -32,8 +32,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     ChooseWindowSystem();
-    // How repaints reach the window system follows the zoom the command line asks for;
-    // the kept view is read once the application is made (its settings need it).
+    // How repaints reach the window system is chosen before the application is made, so
+    // it follows the zoom the command line asks for alone; the kept view is read below,
+    // where the screen it names can be looked for among the screens Qt found.
     ChooseImageTransfer(StartRatio(request.zoom.value_or(1.0)));
     WatchWindowSystemStart(QtDisplayOption(argc, argv), QtPlatformOption(argc, argv));
     QApplication app(argc, argv);
