@@ -75,7 +75,7 @@ QWidget* ControlWidgets::WidgetFor(const Control& control) const {
     return it == widgets_.end() ? nullptr : it->second;
 }
 
-void ControlWidgets::Show(const Control& control, Property property) {
+void ControlWidgets::ReflectProperty(const Control& control, Property property) {
     QWidget* widget = widgets_.at(&control);
     switch (property) {
         case Property::Left:

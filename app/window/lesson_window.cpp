@@ -92,7 +92,7 @@ void LessonWindow::ControlChanged(const Control& control, Property property) {
         if (widget->isVisible()) {
             widgetsWritten_ += widget->geometry();
         }
-        widgets_->Show(control, property);
+        widgets_->ReflectProperty(control, property);
         if (widget->isVisible()) {
             widgetsWritten_ += widget->geometry();
         }
