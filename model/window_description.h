@@ -57,9 +57,6 @@ const ControlDesign& Form();
 // The twenty controls, in description order (front to back).
 const std::vector<ControlDesign>& Controls();
 
-// The design of a named control (index for the Check array).
-const ControlDesign& Find(const char* name, std::int16_t index = -1);
-
 // Graphical controls from back to front: painted over the picture, below every
 // windowed control.
 std::vector<const ControlDesign*> PaintOrder();

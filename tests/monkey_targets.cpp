@@ -1,5 +1,6 @@
 #include "monkey_targets.h"
 
+#include "design_points.h"
 #include "lesson_program.h"
 #include "twips.h"
 
