@@ -1,5 +1,6 @@
 #include "lesson_zoom.h"
 
+#include "application_shortcuts.h"
 #include "pictures_at.h"
 #include "screen_cover.h"
 #include "screen_zoom.h"
@@ -9,7 +10,6 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
-#include <QShortcut>
 #include <QWidget>
 #include <QWindow>
 
@@ -20,14 +20,7 @@
 LessonZoom::LessonZoom(QWidget& window) : window_(window), lessonSize_(window.size()) {
     const auto keys = [this](std::initializer_list<QKeySequence> sequences,
                              void (LessonZoom::*act)()) {
-        for (const QKeySequence& sequence : sequences) {
-            // Application-wide, so that they work whichever control has the focus; a
-            // shortcut takes its keys before the control does, and only its keys.
-            auto* shortcut = new QShortcut(sequence, &window_);
-            shortcut->setContext(Qt::ApplicationShortcut);
-            shortcut->setAutoRepeat(false);
-            connect(shortcut, &QShortcut::activated, this, act);
-        }
+        AddApplicationShortcuts(window_, sequences, this, [this, act] { (this->*act)(); });
     };
     keys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
           QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)},

@@ -1,0 +1,14 @@
+#include "application_shortcuts.h"
+
+#include <QShortcut>
+#include <QWidget>
+
+void AddApplicationShortcuts(QWidget& window, std::initializer_list<QKeySequence> sequences,
+                             const QObject* receiver, const std::function<void()>& act) {
+    for (const QKeySequence& sequence : sequences) {
+        auto* shortcut = new QShortcut(sequence, &window);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        shortcut->setAutoRepeat(false);
+        QObject::connect(shortcut, &QShortcut::activated, receiver, act);
+    }
+}
