@@ -3,6 +3,7 @@
 // settings file holds.
 
 #include "shown_lesson.h"
+#include "wait_until.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,6 +35,21 @@ QRect At(double zoom) {
 bool Near(const QRect& shown, const QRect& expected) {
     return std::abs(shown.left() - expected.left()) <= 1 &&
            std::abs(shown.top() - expected.top()) <= 1 && shown.size() == expected.size();
+}
+
+// The window once it has stopped changing: the same picture three looks in a row, a
+// tenth of a second apart.
+QImage SettledGrab(ShownLesson& lesson) {
+    QImage last = lesson.X().Grab(lesson.Window());
+    int same = 0;
+    WaitUntil([&] {
+        QTest::qWait(100);
+        const QImage now = lesson.X().Grab(lesson.Window());
+        same = now == last ? same + 1 : 0;
+        last = now;
+        return same >= 2;
+    });
+    return last;
 }
 
 QString Describe(const QRect& r) {
@@ -279,6 +295,7 @@ void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws_data() {
 void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws() {
     QFETCH(QStringList, arguments);
     QFETCH(bool, zoomInFirst);
+    QImage atRest;
     QImage atOne;
     {
         ShownLesson lesson(QSize(1920, 1080));
@@ -286,10 +303,11 @@ void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws() {
         if (QTest::currentTestFailed()) {
             return;
         }
+        atRest = SettledGrab(lesson);
         // The stepwise ride waiting for "次": the time display shows its digits.
         lesson.X().Click(lesson.Window(), kStepButton.x(), kStepButton.y());
-        QTest::qWait(2500);
-        atOne = lesson.X().Grab(lesson.Window());
+        QVERIFY(WaitUntil([&] { return lesson.X().Grab(lesson.Window()) != atRest; }));
+        atOne = SettledGrab(lesson);
     }
     ShownLesson lesson(QSize(1920, 1080));
     lesson.Start(arguments);
@@ -300,14 +318,20 @@ void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws() {
     if (zoomInFirst) {
         lesson.X().PressKeyWith("Control_L", "equal");
         QTRY_COMPARE(lesson.X().Geometry(lesson.Window()).size(), At(1.25).size());
-        QTest::qWait(300);
+        // Drawn at ×1.25 once its new right edge shows the picture's white sky.
+        QVERIFY(WaitUntil([&] {
+            return (lesson.X().PixelAt(lesson.Window(), At(1.25).width() - 40, 4) & 0xFFFFFF) ==
+                   0xFFFFFF;
+        }));
     }
     lesson.X().PressKeyWith("Control_L", "0");
     QTRY_COMPARE(lesson.X().Geometry(lesson.Window()).size(), kLesson);
-    QTest::qWait(300);
+    // Back at ×1 and at rest: the step button is where the click below goes. A window that
+    // never looks as a start at 1 did is reported below, with the ride's frame.
+    WaitUntil([&] { return lesson.X().Grab(lesson.Window()) == atRest; });
     lesson.X().Click(lesson.Window(), kStepButton.x(), kStepButton.y());
-    QTest::qWait(2500);
-    const QImage back = lesson.X().Grab(lesson.Window());
+    WaitUntil([&] { return lesson.X().Grab(lesson.Window()) == atOne; });
+    const QImage back = SettledGrab(lesson);
     QCOMPARE(back.size(), atOne.size());
     int differ = 0;
     for (int y = 0; y < back.height(); ++y) {
