@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the escalator lesson authors
+#
+# SPDX-License-Identifier: MIT
+
 # Checks the layering of the sources by their includes. Lowest first:
 #   model/          Qt Core only
 #   ride/           model/, Qt Core

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "design_points.h"
 #include "glyph_pictures.h"
 #include "lesson_fonts.h"

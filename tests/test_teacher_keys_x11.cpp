@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // The teacher's keys on the real window, pressed through the X server: F1 opens the help
 // and Esc closes it with the focus back where it was, at rest and in the middle of a ride
 // that still ends on time at its last frame; Ctrl+Shift+C puts the window's very pixels on

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // Where and how big the lesson opens: at the design place the first time, as the teacher
 // last left it after that, always whole on the screen (a small one too), whatever the
 // settings file holds.
