@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // Redraws the two lesson pictures and the program's icon into the folder given as the only
 // argument:
 //   draw_pictures <folder>   (writes background.jpg, hito.jpg,

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the escalator lesson authors
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a throwaway DESTDIR with the packages' prefix and checks that
 # every file a desktop needs is there and fits the others:
 #   check_install_tree.sh BUILD_DIR TREE APP_ID

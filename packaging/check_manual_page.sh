@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the escalator lesson authors
+#
+# SPDX-License-Identifier: MIT
+
 # Checks the manual page against what the program itself says with --help: the same
 # options (short and long names), the same range for --scale, and the same exit statuses
 # for the same reasons (the EXIT STATUS section reads as --help's "Exit status:" lines).

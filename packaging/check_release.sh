@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the escalator lesson authors
+#
+# SPDX-License-Identifier: MIT
+
 # Checks that every file naming the release names the one CMakeLists.txt gives
 # (project(VERSION) and ESCALATOR_RELEASE_DATE): the program's --version, the metainfo's
 # latest release, the manual pages' headers and the latest entry of debian/changelog.

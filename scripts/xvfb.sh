@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the escalator lesson authors
+#
+# SPDX-License-Identifier: MIT
+
 # A private Xvfb for test.sh and scripts/screenshot.sh. Source this file, then:
 #   escalator_xvfb_start   starts Xvfb on the first free display from :90 upward,
 #                          waits until it accepts connections and exports DISPLAY

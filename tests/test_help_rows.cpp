@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // The help window's rows are the README's teachers' tables, word for word, and the help
 // shows every one of them.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // What the program keeps from one start to the next: read back as written, over what a
 // school presets in a system file; a settings file that is missing, unreadable or corrupt
 // gives the defaults without failing; keep=false keeps nothing.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // The zoom keys on the real window, pressed through the X server: they change the zoom and
 // nothing else, at rest, in the middle of the continuous ride and while the stepwise ride
 // waits for "次"; F11 shows the whole lesson on the screen and gives the window back.

@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // Where and how big the lesson opens: at the design place the first time, as the teacher
 // last left it after that, always whole on the screen (a small one too), whatever the
 // settings file holds.
 
 #include "shown_lesson.h"
+#include "wait_until.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,6 +39,21 @@ QRect At(double zoom) {
 bool Near(const QRect& shown, const QRect& expected) {
     return std::abs(shown.left() - expected.left()) <= 1 &&
            std::abs(shown.top() - expected.top()) <= 1 && shown.size() == expected.size();
+}
+
+// The window once it has stopped changing: the same picture three looks in a row, a
+// tenth of a second apart.
+QImage SettledGrab(ShownLesson& lesson) {
+    QImage last = lesson.X().Grab(lesson.Window());
+    int same = 0;
+    WaitUntil([&] {
+        QTest::qWait(100);
+        const QImage now = lesson.X().Grab(lesson.Window());
+        same = now == last ? same + 1 : 0;
+        last = now;
+        return same >= 2;
+    });
+    return last;
 }
 
 QString Describe(const QRect& r) {
@@ -200,18 +220,31 @@ void TestZoomStartX11::fittedZoomIsNotKept() {
 void TestZoomStartX11::commandLineIsForThatStartOnly_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QRect>("started");
-    QTest::addColumn<bool>("pressF11");
-    QTest::addColumn<QRect>("afterF11");
-    QTest::addRow("--fullscreen") << QStringList{"--fullscreen"} << QRect(0, 0, 1920, 1080) << true
-                                  << At(2.0);
-    QTest::addRow("--scale") << QStringList{"--scale", "1.25"} << At(1.25) << false << QRect();
+    QTest::addColumn<QByteArray>("key");  // pressed with Ctrl when not F11; empty for none
+    QTest::addColumn<QRect>("afterKey");
+    QTest::addColumn<double>("keptZoom");
+    QTest::addColumn<bool>("keptFullScreen");
+    // F11 chooses a window, which is kept.
+    QTest::addRow("--fullscreen, F11") << QStringList{"--fullscreen"} << QRect(0, 0, 1920, 1080)
+                                       << QByteArray("F11") << At(2.0) << 2.0 << false;
+    QTest::addRow("--fullscreen, closed in full screen")
+        << QStringList{"--fullscreen"} << QRect(0, 0, 1920, 1080) << QByteArray() << QRect() << 2.0
+        << false;
+    QTest::addRow("--scale") << QStringList{"--scale", "1.25"} << At(1.25) << QByteArray()
+                             << QRect() << 2.0 << false;
+    // Fitted to the screen at x2.25 already: Ctrl+plus changes nothing, and chooses nothing.
+    QTest::addRow("--scale 3, Ctrl+plus at the largest that fits")
+        << QStringList{"--scale", "3"} << QRect(5, 70, 1915, 819) << QByteArray("equal")
+        << QRect(5, 70, 1915, 819) << 2.0 << false;
 }
 
 void TestZoomStartX11::commandLineIsForThatStartOnly() {
     QFETCH(QStringList, arguments);
     QFETCH(QRect, started);
-    QFETCH(bool, pressF11);
-    QFETCH(QRect, afterF11);
+    QFETCH(QByteArray, key);
+    QFETCH(QRect, afterKey);
+    QFETCH(double, keptZoom);
+    QFETCH(bool, keptFullScreen);
     const QByteArray kept("[view]\nzoom=2\nfullScreen=false\nscreen=screen\n");
     ShownLesson lesson(QSize(1920, 1080));
     QVERIFY(QDir(lesson.SettingsFolder()).mkpath(QStringLiteral("org.example")));
@@ -225,7 +258,7 @@ void TestZoomStartX11::commandLineIsForThatStartOnly() {
     }
     QRect shown = lesson.X().Geometry(lesson.Window());
     QVERIFY2(Near(shown, started), qPrintable(Describe(shown)));
-    if (pressF11) {
+    if (arguments.contains(QStringLiteral("--fullscreen"))) {
         // The lesson whole at the top left, at the largest zoom that fits (x2.25 on 1920 x
         // 1080: 1915 x 819), the rest black.
         const QImage screen = lesson.X().Grab(lesson.Window());
@@ -234,19 +267,26 @@ void TestZoomStartX11::commandLineIsForThatStartOnly() {
         QCOMPARE(screen.pixel(0, 1079) & 0xFFFFFF, 0U);
         QCOMPARE(screen.pixel(1919, 1079) & 0xFFFFFF, 0U);
     }
-    if (pressF11) {
-        // Out of full screen at the zoom the teacher keeps.
+    if (!key.isEmpty()) {
         lesson.X().Focus(lesson.Window());
-        lesson.X().PressKey("F11");
-        QTRY_COMPARE(lesson.X().Geometry(lesson.Window()).size(), afterF11.size());
+        if (key == "F11") {
+            // Out of full screen at the zoom the teacher keeps.
+            lesson.X().PressKey("F11");
+        } else {
+            lesson.X().PressKeyWith("Control_L", key.constData());
+        }
+        QTRY_COMPARE(lesson.X().Geometry(lesson.Window()).size(), afterKey.size());
         shown = lesson.X().Geometry(lesson.Window());
-        QVERIFY2(Near(shown, afterF11), qPrintable(Describe(shown)));
+        QVERIFY2(Near(shown, afterKey), qPrintable(Describe(shown)));
     }
+    // The close request comes after the key, in order.
     lesson.Close();
-    // What the command line asked is not kept; F11 chose a window, which is.
+    // What the command line asked is not kept: the view kept before stays, unless a key
+    // chose another.
     QSettings written(lesson.SettingsFile(), QSettings::IniFormat);
-    QCOMPARE(written.value(QStringLiteral("view/zoom")).toDouble(), 2.0);
-    QCOMPARE(written.value(QStringLiteral("view/fullScreen")).toString(), QStringLiteral("false"));
+    QCOMPARE(written.value(QStringLiteral("view/zoom")).toDouble(), keptZoom);
+    QCOMPARE(written.value(QStringLiteral("view/fullScreen")).toString(),
+             keptFullScreen ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 void TestZoomStartX11::settingsThatAreNoFileAreLeftAlone() {
@@ -376,6 +416,7 @@ void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws_data() {
 void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws() {
     QFETCH(QStringList, arguments);
     QFETCH(bool, zoomInFirst);
+    QImage atRest;
     QImage atOne;
     {
         ShownLesson lesson(QSize(1920, 1080));
@@ -383,10 +424,11 @@ void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws() {
         if (QTest::currentTestFailed()) {
             return;
         }
+        atRest = SettledGrab(lesson);
         // The stepwise ride waiting for "次": the time display shows its digits.
         lesson.X().Click(lesson.Window(), kStepButton.x(), kStepButton.y());
-        QTest::qWait(2500);
-        atOne = lesson.X().Grab(lesson.Window());
+        QVERIFY(WaitUntil([&] { return lesson.X().Grab(lesson.Window()) != atRest; }));
+        atOne = SettledGrab(lesson);
     }
     ShownLesson lesson(QSize(1920, 1080));
     lesson.Start(arguments);
@@ -397,14 +439,20 @@ void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws() {
     if (zoomInFirst) {
         lesson.X().PressKeyWith("Control_L", "equal");
         QTRY_COMPARE(lesson.X().Geometry(lesson.Window()).size(), At(1.25).size());
-        QTest::qWait(300);
+        // Drawn at ×1.25 once its new right edge shows the picture's white sky.
+        QVERIFY(WaitUntil([&] {
+            return (lesson.X().PixelAt(lesson.Window(), At(1.25).width() - 40, 4) & 0xFFFFFF) ==
+                   0xFFFFFF;
+        }));
     }
     lesson.X().PressKeyWith("Control_L", "0");
     QTRY_COMPARE(lesson.X().Geometry(lesson.Window()).size(), kLesson);
-    QTest::qWait(300);
+    // Back at ×1 and at rest: the step button is where the click below goes. A window that
+    // never looks as a start at 1 did is reported below, with the ride's frame.
+    WaitUntil([&] { return lesson.X().Grab(lesson.Window()) == atRest; });
     lesson.X().Click(lesson.Window(), kStepButton.x(), kStepButton.y());
-    QTest::qWait(2500);
-    const QImage back = lesson.X().Grab(lesson.Window());
+    WaitUntil([&] { return lesson.X().Grab(lesson.Window()) == atOne; });
+    const QImage back = SettledGrab(lesson);
     QCOMPARE(back.size(), atOne.size());
     int differ = 0;
     for (int y = 0; y < back.height(); ++y) {

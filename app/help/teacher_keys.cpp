@@ -1,5 +1,10 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "teacher_keys.h"
 
+#include "application_shortcuts.h"
 #include "help_window.h"
 #include "lesson_picture.h"
 #include "lesson_zoom.h"
@@ -14,7 +19,6 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMessageBox>
-#include <QShortcut>
 #include <QWidget>
 
 #include <initializer_list>
@@ -61,13 +65,7 @@ TeacherKeys::TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& z
       askFile_(AskWithDialog) {
     const auto key = [this](std::initializer_list<QKeySequence> sequences,
                             std::function<void()> act) {
-        for (const QKeySequence& sequence : sequences) {
-            // As the zoom keys: whichever control has the focus, before it sees the key.
-            auto* shortcut = new QShortcut(sequence, &window_);
-            shortcut->setContext(Qt::ApplicationShortcut);
-            shortcut->setAutoRepeat(false);
-            connect(shortcut, &QShortcut::activated, this, act);
-        }
+        AddApplicationShortcuts(window_, sequences, this, act);
     };
     key({QKeySequence(Qt::Key_F1)}, [this] { ShowHelp(); });
     key({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, [this] { CopyPicture(); });

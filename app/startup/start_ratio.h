@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The device pixels a pixel the lesson is shown at when it starts, as far as is known

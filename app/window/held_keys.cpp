@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "held_keys.h"
 
 #include <QAbstractButton>
@@ -41,8 +45,8 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     // A repeat comes at the time of the release before it, once the key has been down
-    // for the repeat's delay (a quarter of a second at the least); two presses a program
-    // makes within a millisecond are two.
+    // for the repeat's delay (kShortestRepeatDelayMs, 100 ms, at the least); two presses a
+    // program makes within a millisecond are two.
     const bool repeated =
         key->isAutoRepeat() || (times.released == key->timestamp() &&
                                 times.released >= times.pressed + kShortestRepeatDelayMs);

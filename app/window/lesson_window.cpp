@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "lesson_window.h"
 
 #include "control_widgets.h"
@@ -92,7 +96,7 @@ void LessonWindow::ControlChanged(const Control& control, Property property) {
         if (widget->isVisible()) {
             widgetsWritten_ += widget->geometry();
         }
-        widgets_->Show(control, property);
+        widgets_->ReflectProperty(control, property);
         if (widget->isVisible()) {
             widgetsWritten_ += widget->geometry();
         }

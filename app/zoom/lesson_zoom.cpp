@@ -1,5 +1,10 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "lesson_zoom.h"
 
+#include "application_shortcuts.h"
 #include "pictures_at.h"
 #include "screen_cover.h"
 #include "screen_zoom.h"
@@ -12,7 +17,6 @@
 #include <QKeySequence>
 #include <QLoggingCategory>
 #include <QScreen>
-#include <QShortcut>
 #include <QWidget>
 #include <QWindow>
 
@@ -27,14 +31,7 @@ Q_LOGGING_CATEGORY(lcZoom, "escalator.zoom", QtWarningMsg)
 LessonZoom::LessonZoom(QWidget& window) : window_(window), lessonSize_(window.size()) {
     const auto keys = [this](std::initializer_list<QKeySequence> sequences,
                              void (LessonZoom::*act)()) {
-        for (const QKeySequence& sequence : sequences) {
-            // Application-wide, so that they work whichever control has the focus; a
-            // shortcut takes its keys before the control does, and only its keys.
-            auto* shortcut = new QShortcut(sequence, &window_);
-            shortcut->setContext(Qt::ApplicationShortcut);
-            shortcut->setAutoRepeat(false);
-            connect(shortcut, &QShortcut::activated, this, act);
-        }
+        AddApplicationShortcuts(window_, sequences, this, [this, act] { (this->*act)(); });
     };
     // Ctrl+; is the key marked ; and + of a Japanese keyboard, with which Ctrl+plus needs
     // Shift as well.
