@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // What is around the lesson for the teacher, on the real X server: the right-click menu
 // (its items are the help's key rows and do what their keys do, at rest, during the ride
 // at its pace and while the one-second ride waits), right and left clicks elsewhere as

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "command_line_texts.h"
 
 const CommandLineTexts& EnglishCommandLineTexts() {
