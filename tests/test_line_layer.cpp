@@ -1,3 +1,4 @@
+#include "device_pixels.h"
 #include "line_layer.h"
 
 #include <QGuiApplication>
@@ -29,7 +30,8 @@ QImage Painted(LineLayer& layer, const QLineF& line, const QColor& colour, doubl
     QImage image((QSizeF(400, 300) * ratio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
-    QPainter painter(&image);
+    QPainter painter;
+    BeginAtImageRatio(painter, image);
     layer.Paint(painter, region, line, colour, kWidth);
     return image;
 }
@@ -86,8 +88,9 @@ void TestLineLayer::onlyTheLastLineShows() {
 void TestLineLayer::samePixelsWhateverPartIsPainted_data() {
     QTest::addColumn<double>("ratio");
     // At a fractional ratio a part's edge may fall within a device pixel, on half of one
-    // (1.25, 1.5), or just off it (1.2 as Qt paints it).
-    for (const double ratio : {1.0, 1.25, 1.5, 1.199997, 2.0, 2.5}) {
+    // (1.25, 1.5), or just off it (1.2 as Qt paints it); below 1 a device pixel, and the
+    // smoothing in it, is more than a logical pixel.
+    for (const double ratio : {0.5, 0.75, 1.0, 1.25, 1.5, 1.199997, 2.0, 2.5}) {
         QTest::addRow("at %s", qPrintable(QString::number(ratio, 'g', 7))) << ratio;
     }
 }

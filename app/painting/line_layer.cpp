@@ -12,9 +12,9 @@
 
 namespace {
 
-// The logical pixels a line of this width may touch, whole pixels.
-QRect Reach(const QLineF& ends, double width) {
-    const double margin = LineInkReach(width);
+// The logical pixels a line of this width may touch at `ratio`, whole pixels.
+QRect Reach(const QLineF& ends, double width, double ratio) {
+    const double margin = LineInkReach(width, ratio);
     return QRectF(ends.p1(), ends.p2())
         .normalized()
         .adjusted(-margin, -margin, margin, margin)
@@ -83,7 +83,7 @@ QRect LineLayer::InkWithin(const QRect& part) const {
         return QRect();
     }
     // The stretch of the line whose ink may reach these rows, then as far round it.
-    const double reach = LineInkReach(width_);
+    const double reach = LineInkReach(width_, ratio_);
     const QPointF a = ends_.p1();
     const QPointF b = ends_.p2();
     const double dy = b.y() - a.y();
@@ -103,7 +103,7 @@ QRect LineLayer::InkWithin(const QRect& part) const {
 }
 
 void LineLayer::Draw(const QLineF& ends, const QColor& colour, double width, double ratio) {
-    const QRect area = Reach(ends, width);
+    const QRect area = Reach(ends, width, ratio);
     const QPoint origin(static_cast<int>(std::floor(area.left() * ratio)),
                         static_cast<int>(std::floor(area.top() * ratio)));
     const QSize needed(static_cast<int>(std::ceil((area.right() + 1) * ratio)) - origin.x(),
@@ -133,7 +133,8 @@ void LineLayer::Draw(const QLineF& ends, const QColor& colour, double width, dou
     // A flat-ended line and a disc at each end. Qt draws a flat-ended smoothed line
     // directly, where round caps would send the whole line through its general path
     // stroker at several times the cost.
-    QPainter onLayer(&pixels_);
+    QPainter onLayer;
+    BeginAtImageRatio(onLayer, pixels_);
     onLayer.setRenderHint(QPainter::Antialiasing);
     onLayer.translate(-QPointF(origin) / ratio);
     onLayer.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
@@ -176,14 +177,15 @@ const LineLayer::RoundEnd& LineLayer::EndAt(const QPointF& phase) {
     disc.width = width_;
     disc.ratio = ratio_;
     disc.phase = phase;
-    disc.margin = static_cast<int>(std::ceil(LineInkReach(width_) * ratio_));
+    disc.margin = static_cast<int>(std::ceil(LineInkReach(width_, ratio_) * ratio_));
     const int side = 2 * disc.margin + 2;
     disc.pixels = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
     disc.pixels.fill(Qt::transparent);
     // Drawn at the layer's ratio, as the disc would be drawn on the layer itself.
     disc.pixels.setDevicePixelRatio(ratio_);
     {
-        QPainter painter(&disc.pixels);
+        QPainter painter;
+        BeginAtImageRatio(painter, disc.pixels);
         painter.setRenderHint(QPainter::Antialiasing);
         DrawDisc(painter, (QPointF(disc.margin, disc.margin) + phase) / ratio_, colour_, width_);
     }
@@ -196,7 +198,7 @@ void LineLayer::Wipe() {
     // where its pen reached in that row: cheaper than clearing the whole layer, and done
     // in place, not by painting, which Qt may share out among threads at a cost of more
     // than the wiping.
-    const double reach = LineClearReach(width_) * ratio_;
+    const double reach = LineClearReach(width_, ratio_) * ratio_;
     const QPointF a = ends_.p1() * ratio_ - QPointF(origin_);
     const QPointF b = ends_.p2() * ratio_ - QPointF(origin_);
     const double dy = b.y() - a.y();
