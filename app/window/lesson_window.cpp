@@ -156,7 +156,7 @@ QRectF LessonWindow::Covered(const Control& control) const {
         case ControlKind::Image:
             return QRectF(GridPoint(control.Left(), control.Top(), dpr), QSizeF(figure_.Size()));
         case ControlKind::Line:
-            return LineRepaintArea(DrawnEnds(control));
+            return LineRepaintArea(DrawnEnds(control), dpr);
         case ControlKind::Label: {
             if (!control.Design().autoSize) {
                 return GridRect(control.Left(), control.Top(), control.Width(), control.Height(),

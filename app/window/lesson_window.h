@@ -56,6 +56,7 @@ class LessonWindow final : public QWidget, private ControlObserver, private Draw
     void HandOverRepaint();
     QRectF Covered(const Control& control) const override;
     QLineF DrawnEnds(const Control& control) const override;
+    double Ratio() const override { return devicePixelRatioF(); }
 
     // A label's caption shaped once per change of text: shaping it at every paint would
     // cost more than the rest of the frame.
