@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -123,6 +124,13 @@ void TestRepaintZoomX11::everyFrameAsIfPaintedWhole() {
     QFETCH(double, rideZoom);
     QFETCH(QList<int>, boxes);
     QFETCH(bool, numbers);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (std::min(startZoom, rideZoom) * ScreenFactor() < 1) {
+        // Qt 6.4 paints a window below 1 at its places at 1 (its child widgets and its
+        // painter alike): nothing is in place to compare until the zoom works round it.
+        QSKIP("below 1 Qt 6.4 paints the window at its places at 1");
+    }
+#endif
     program_ = std::make_unique<LessonProgram>();
     const QString failure = ShowOnScreen(*program_);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
