@@ -111,12 +111,8 @@ void DrawArrows(QPainter& painter) {
     painter.restore();
 }
 
-void DrawLabels(QPainter& painter) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(19);
-    for (const Label& label : kLabels) {
-        const QPainterPath text = FittedText(QString::fromLatin1(label.text), font, label.inkBox);
+void DrawLabels(QPainter& painter, const BackgroundTexts& texts) {
+    for (const QPainterPath& text : texts.labels) {
         // A thin light rim keeps the letters clear where they cross the band's edge.
         painter.setPen(QPen(palette::kLabelHalo, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
@@ -129,7 +125,18 @@ void DrawLabels(QPainter& painter) {
 
 }  // namespace
 
-QImage DrawBackgroundPicture(double ratio) {
+BackgroundTexts OutlineBackgroundTexts() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(19);
+    BackgroundTexts texts;
+    for (const Label& label : kLabels) {
+        texts.labels.push_back(FittedText(QString::fromLatin1(label.text), font, label.inkBox));
+    }
+    return texts;
+}
+
+QImage DrawBackgroundPicture(const BackgroundTexts& texts, double ratio) {
     QImage picture(qRound(layout::kWidth * ratio), qRound(layout::kHeight * ratio),
                    QImage::Format_RGB32);
     picture.fill(palette::kSky);
@@ -142,7 +149,7 @@ QImage DrawBackgroundPicture(double ratio) {
     DrawTriangle(painter);
     DrawEscalator(painter);
     DrawArrows(painter);
-    DrawLabels(painter);
+    DrawLabels(painter, texts);
     painter.end();
     picture.setDevicePixelRatio(ratio);
     return picture;

@@ -1,8 +1,19 @@
 #pragma once
 
 #include <QImage>
+#include <QPainterPath>
+
+#include <vector>
 
 // The escalator scene behind the lesson window, 852 x 365 pixels, drawn with `ratio`
 // device pixels a pixel (an image of 852 x 365 times the ratio, rounded, that carries the
 // ratio as its own).
-QImage DrawBackgroundPicture(double ratio = 1.0);
+//
+// Its texts come as outlines made beforehand, in the picture's own pixels, the same at
+// every ratio: making them needs the fonts, which only the GUI thread may touch, while
+// the drawing may run on any thread.
+struct BackgroundTexts {
+    std::vector<QPainterPath> labels;  // each label's letters, fitted to its place
+};
+BackgroundTexts OutlineBackgroundTexts();  // on the GUI thread
+QImage DrawBackgroundPicture(const BackgroundTexts& texts, double ratio = 1.0);
