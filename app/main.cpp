@@ -57,10 +57,11 @@ int main(int argc, char* argv[]) {
             screen = candidate;
         }
     }
-    // A zoomed start's pictures are drawn while the window and its widgets are made.
+    // A zoomed start's pictures are drawn while the window and its widgets are made, at
+    // the zoom fitted to the screen: the one the window paints at.
     if (!view.fullScreen && view.zoom != 1.0) {
         const QScreen* shown = screen != nullptr ? screen : QGuiApplication::primaryScreen();
-        PreparePicturesAt(shown->devicePixelRatio() * view.zoom);
+        PreparePicturesAt(FittedStartRatio(*shown, view.zoom));
     }
     LessonProgram program;
     program.zoom.Start(screen, view.zoom, view.fullScreen);

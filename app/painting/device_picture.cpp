@@ -9,8 +9,11 @@
 double DevicePicture::RatioFor(QPainter& painter) const {
     const double ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1;
     if (ratio != ratio_ || pixels_.isNull()) {
-        pixels_ =
-            picture_.devicePixelRatio() == ratio ? picture_ : AtDeviceResolution(picture_, ratio);
+        // A picture drawn for a ratio a hair off this one (1.2 for Qt's 1.199997) has as
+        // many pixels as this ratio asks for: copied as it is, not scaled by a hair.
+        const bool asMany = picture_.size() == (QSizeF(Size()) * ratio).toSize() ||
+                            picture_.devicePixelRatio() == ratio;
+        pixels_ = asMany ? picture_ : AtDeviceResolution(picture_, ratio);
         if (!CopiesDirectly(pixels_)) {
             pixels_ = pixels_.convertToFormat(pixels_.hasAlphaChannel()
                                                   ? QImage::Format_ARGB32_Premultiplied
