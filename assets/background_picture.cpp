@@ -11,6 +11,10 @@
 #include <QPolygonF>
 #include <QRegion>
 
+#include <algorithm>
+#include <future>
+#include <vector>
+
 namespace layout = background_layout;
 
 namespace {
@@ -123,6 +127,23 @@ void DrawLabels(QPainter& painter, const BackgroundTexts& texts) {
     }
 }
 
+// The whole scene onto `rows`: the picture's device pixel rows from `top` on, filled with
+// the sky first.
+void DrawScene(QImage& rows, int top, double ratio, const BackgroundTexts& texts) {
+    rows.fill(palette::kSky);
+    QPainter painter(&rows);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(0, -top);
+    // Everything below is laid out in the picture's own pixels.
+    painter.scale(ratio, ratio);
+    DrawGround(painter);
+    DrawPottedTree(painter, layout::kCrown, layout::kPot);
+    DrawTriangle(painter);
+    DrawEscalator(painter);
+    DrawArrows(painter);
+    DrawLabels(painter, texts);
+}
+
 }  // namespace
 
 BackgroundTexts OutlineBackgroundTexts() {
@@ -136,21 +157,30 @@ BackgroundTexts OutlineBackgroundTexts() {
     return texts;
 }
 
-QImage DrawBackgroundPicture(const BackgroundTexts& texts, double ratio) {
+QImage DrawBackgroundPicture(const BackgroundTexts& texts, double ratio, int bands) {
     QImage picture(qRound(layout::kWidth * ratio), qRound(layout::kHeight * ratio),
                    QImage::Format_RGB32);
-    picture.fill(palette::kSky);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    // Everything below is laid out in the picture's own pixels.
-    painter.scale(ratio, ratio);
-    DrawGround(painter);
-    DrawPottedTree(painter, layout::kCrown, layout::kPot);
-    DrawTriangle(painter);
-    DrawEscalator(painter);
-    DrawArrows(painter);
-    DrawLabels(painter, texts);
-    painter.end();
+    const int height = picture.height();
+    bands = std::clamp(bands, 1, height);
+    uchar* const bits = picture.bits();
+    const qsizetype stride = picture.bytesPerLine();
+    // Each band is an image of its own over the picture's rows, painted by a painter of
+    // its own: one image may have only one painter at a time.
+    const auto band = [&, bits, stride](int index) {
+        const int top = height * index / bands;
+        const int bottom = height * (index + 1) / bands;
+        QImage rows(bits + top * stride, picture.width(), bottom - top, stride,
+                    QImage::Format_RGB32);
+        DrawScene(rows, top, ratio, texts);
+    };
+    std::vector<std::future<void>> others;
+    for (int index = 1; index < bands; ++index) {
+        others.push_back(std::async(std::launch::async, band, index));
+    }
+    band(0);
+    for (std::future<void>& other : others) {
+        other.get();
+    }
     picture.setDevicePixelRatio(ratio);
     return picture;
 }

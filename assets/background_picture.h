@@ -16,4 +16,9 @@ struct BackgroundTexts {
     std::vector<QPainterPath> labels;  // each label's letters, fitted to its place
 };
 BackgroundTexts OutlineBackgroundTexts();  // on the GUI thread
-QImage DrawBackgroundPicture(const BackgroundTexts& texts, double ratio = 1.0);
+//
+// In `bands` bands of rows at once, each on a thread of its own: at three times the size
+// a few milliseconds where whole it takes over ten, and a zoomed start's first frame waits
+// for it. The shapes are the same; the smoothing of a few edge pixels may come out a level
+// or two apart, as each band's painter rounds its own coordinates.
+QImage DrawBackgroundPicture(const BackgroundTexts& texts, double ratio = 1.0, int bands = 1);

@@ -12,10 +12,12 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -51,6 +53,13 @@ struct DrawingOrder {
     BackgroundTexts texts;
 };
 
+// The background is drawn in bands at once, on as many processors as there are, up to
+// four: a zoomed start's first frame waits for it. Measured with bench/run.sh's start-up
+// row at 3 (escalator --scale 3 against the minimal window): see the README's figures.
+int Bands() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 4U));
+}
+
 // The two pictures: read from the JPEGs at 1, drawn anew at any other ratio.
 PicturePair LoadOrDraw(const DrawingOrder& order) {
     if (SizesAt(order.ratio) == SizesAt(1.0)) {
@@ -58,7 +67,8 @@ PicturePair LoadOrDraw(const DrawingOrder& order) {
                 QImage(QString::fromLatin1(pictures::kFigurePicture))};
     }
     qCDebug(lcPictures, "drawing the pictures at %g", order.ratio);
-    return {DrawBackgroundPicture(order.texts, order.ratio), DrawFigurePicture(order.ratio)};
+    return {DrawBackgroundPicture(order.texts, order.ratio, Bands()),
+            DrawFigurePicture(order.ratio)};
 }
 
 // One drawing per size, shared by everyone who asks while or after it is made, kept

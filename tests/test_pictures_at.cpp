@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 // The pictures the window is given for a ratio: drawn once for every ratio that gives them
 // the same size in device pixels, and the same as a drawing made on the GUI thread.
 class TestPicturesAt : public QObject {
@@ -13,6 +16,8 @@ class TestPicturesAt : public QObject {
     void ratiosOfOneSizeAreOnePicture_data();
     void ratiosOfOneSizeAreOnePicture();
     void drawnAsOnTheGuiThread();
+    void bandsDrawTheWholePicture_data();
+    void bandsDrawTheWholePicture();
     void cleanupTestCase() { FinishPictures(); }
 };
 
@@ -41,6 +46,44 @@ void TestPicturesAt::drawnAsOnTheGuiThread() {
     const QImage drawn = DrawBackgroundPicture(OutlineBackgroundTexts(), 2.5);
     QCOMPARE(BackgroundAt(2.5), drawn);
     QCOMPARE(FigureAt(2.5), DrawFigurePicture(2.5));
+}
+
+void TestPicturesAt::bandsDrawTheWholePicture_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("bands");
+    for (const double ratio : {0.75, 1.0, 1.25, 1.5, 2.0, 2.25, 2.5, 3.0}) {
+        for (const int bands : {2, 3, 4, 7}) {
+            QTest::addRow("%g in %d bands", ratio, bands) << ratio << bands;
+        }
+    }
+}
+
+void TestPicturesAt::bandsDrawTheWholePicture() {
+    QFETCH(double, ratio);
+    QFETCH(int, bands);
+    const BackgroundTexts texts = OutlineBackgroundTexts();
+    const QImage banded = DrawBackgroundPicture(texts, ratio, bands);
+    const QImage whole = DrawBackgroundPicture(texts, ratio, 1);
+    QCOMPARE(banded.size(), whole.size());
+    QCOMPARE(banded.devicePixelRatio(), whole.devicePixelRatio());
+    // The same shapes: only the smoothing of an edge pixel here and there a few levels off.
+    qsizetype differing = 0;
+    int most = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(banded.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
+        for (int x = 0; x < whole.width(); ++x) {
+            if (a[x] != b[x]) {
+                ++differing;
+                most = std::max({most, std::abs(qRed(a[x]) - qRed(b[x])),
+                                 std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                 std::abs(qBlue(a[x]) - qBlue(b[x]))});
+            }
+        }
+    }
+    QVERIFY2(most <= 4, qPrintable(QStringLiteral("a pixel %1 levels off").arg(most)));
+    QVERIFY2(differing * 200 < qsizetype(whole.width()) * whole.height(),
+             qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
 }
 
 QTEST_MAIN(TestPicturesAt)
