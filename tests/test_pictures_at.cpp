@@ -21,6 +21,37 @@ class TestPicturesAt : public QObject {
     void cleanupTestCase() { FinishPictures(); }
 };
 
+namespace {
+
+// Empty when two drawings of the background have the same shapes: only the smoothing of an
+// edge pixel here and there a few levels off, as drawings in bands of rows give (see
+// background_picture.h); otherwise how far apart.
+QString Apart(const QImage& banded, const QImage& whole) {
+    if (banded.size() != whole.size() || banded.devicePixelRatio() != whole.devicePixelRatio()) {
+        return QStringLiteral("another size or ratio");
+    }
+    qsizetype differing = 0;
+    int most = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(banded.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
+        for (int x = 0; x < whole.width(); ++x) {
+            if (a[x] != b[x]) {
+                ++differing;
+                most = std::max({most, std::abs(qRed(a[x]) - qRed(b[x])),
+                                 std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                 std::abs(qBlue(a[x]) - qBlue(b[x]))});
+            }
+        }
+    }
+    if (most > 4 || differing * 200 >= qsizetype(whole.width()) * whole.height()) {
+        return QStringLiteral("%1 pixels differ, one by %2 levels").arg(differing).arg(most);
+    }
+    return QString();
+}
+
+}  // namespace
+
 void TestPicturesAt::ratiosOfOneSizeAreOnePicture_data() {
     QTest::addColumn<double>("asked");  // drawn for
     QTest::addColumn<double>("painted");
@@ -43,8 +74,9 @@ void TestPicturesAt::ratiosOfOneSizeAreOnePicture() {
 void TestPicturesAt::drawnAsOnTheGuiThread() {
     // The drawing thread is handed the texts' outlines: the picture is the one drawn here
     // with its fonts.
-    const QImage drawn = DrawBackgroundPicture(OutlineBackgroundTexts(), 2.5);
-    QCOMPARE(BackgroundAt(2.5), drawn);
+    const QString apart =
+        Apart(BackgroundAt(2.5), DrawBackgroundPicture(OutlineBackgroundTexts(), 2.5));
+    QVERIFY2(apart.isEmpty(), qPrintable(apart));
     QCOMPARE(FigureAt(2.5), DrawFigurePicture(2.5));
 }
 
@@ -62,28 +94,9 @@ void TestPicturesAt::bandsDrawTheWholePicture() {
     QFETCH(double, ratio);
     QFETCH(int, bands);
     const BackgroundTexts texts = OutlineBackgroundTexts();
-    const QImage banded = DrawBackgroundPicture(texts, ratio, bands);
-    const QImage whole = DrawBackgroundPicture(texts, ratio, 1);
-    QCOMPARE(banded.size(), whole.size());
-    QCOMPARE(banded.devicePixelRatio(), whole.devicePixelRatio());
-    // The same shapes: only the smoothing of an edge pixel here and there a few levels off.
-    qsizetype differing = 0;
-    int most = 0;
-    for (int y = 0; y < whole.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(banded.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
-        for (int x = 0; x < whole.width(); ++x) {
-            if (a[x] != b[x]) {
-                ++differing;
-                most = std::max({most, std::abs(qRed(a[x]) - qRed(b[x])),
-                                 std::abs(qGreen(a[x]) - qGreen(b[x])),
-                                 std::abs(qBlue(a[x]) - qBlue(b[x]))});
-            }
-        }
-    }
-    QVERIFY2(most <= 4, qPrintable(QStringLiteral("a pixel %1 levels off").arg(most)));
-    QVERIFY2(differing * 200 < qsizetype(whole.width()) * whole.height(),
-             qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+    const QString apart =
+        Apart(DrawBackgroundPicture(texts, ratio, bands), DrawBackgroundPicture(texts, ratio, 1));
+    QVERIFY2(apart.isEmpty(), qPrintable(apart));
 }
 
 QTEST_MAIN(TestPicturesAt)
