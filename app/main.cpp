@@ -57,9 +57,9 @@ int main(int argc, char* argv[]) {
             screen = candidate;
         }
     }
-    // A zoomed start's pictures are drawn while the window and its widgets are made, at
-    // the zoom fitted to the screen: the one the window paints at.
-    if (!view.fullScreen && view.zoom != 1.0) {
+    // The pictures are decoded, or for a zoomed start drawn, while the window and its
+    // widgets are made, at the zoom fitted to the screen: the one the window paints at.
+    if (!view.fullScreen) {
         const QScreen* shown = screen != nullptr ? screen : QGuiApplication::primaryScreen();
         PreparePicturesAt(FittedStartRatio(*shown, view.zoom));
     }
