@@ -44,10 +44,11 @@ DeviceSizes SizesAt(double ratio) {
             scaled(kFigureWidth), scaled(kFigureHeight)};
 }
 
-// What a drawing on the picture thread is given, all made on the GUI thread, as plain
-// data: the ratio and the outlines of the background's texts. The thread touches nothing
-// else of Qt's GUI state: no font, no screen, no application object (the zoom changes
-// those on the GUI thread); only its own images, the painters on them, and these.
+// What a drawing on the picture threads is given, all made on the GUI thread, as plain
+// data: the ratio and the outlines of the background's texts. The threads may touch their
+// own images, the painters on them, and this; nothing else of Qt's GUI state: no font
+// made or measured, no screen, no high-DPI factor (the zoom changes those on the GUI
+// thread). A painter on an image copies the application's font, which Qt locks for it.
 struct DrawingOrder {
     double ratio;
     BackgroundTexts texts;
