@@ -55,8 +55,8 @@ struct DrawingOrder {
 };
 
 // The background is drawn in bands at once, on as many processors as there are, up to
-// four: a zoomed start's first frame waits for it. Measured with bench/run.sh's start-up
-// row at 3 (escalator --scale 3 against the minimal window): see the README's figures.
+// four: a zoomed start's first frame waits for it. bench/run.sh's start-up row at 3
+// (escalator --scale 3 against the minimal window): docs/performance.md.
 int Bands() {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 4U));
 }
