@@ -66,7 +66,7 @@ class TestRepaintZoomX11 : public QObject {
     void everyFrameAsIfPaintedWhole();
 
   private:
-    // Zooms to `zoom` and waits until the screen shows the window whole at it.
+    // Zooms to `zoom` during the ride and waits until the screen shows the window whole.
     void ZoomTo(double zoom);
 
     std::unique_ptr<LessonProgram> program_;
@@ -132,12 +132,12 @@ void TestRepaintZoomX11::everyFrameAsIfPaintedWhole() {
     }
 #endif
     program_ = std::make_unique<LessonProgram>();
+    // Started at the zoom, as the program starts at --scale: the first paint is at it.
+    program_->zoom.Start(nullptr, startZoom, false);
+    QCOMPARE(program_->zoom.ShownZoom(), startZoom);
     const QString failure = ShowOnScreen(*program_);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    ZoomTo(startZoom);
-    if (QTest::currentTestFailed()) {
-        return;
-    }
+    QCOMPARE(program_->window.devicePixelRatioF(), startZoom * ScreenFactor());
     WindowModel& form = program_->form;
     for (int box : boxes) {
         form.QuantityBox(static_cast<std::int16_t>(box)).SetValue(1);
