@@ -62,10 +62,11 @@ int main(int argc, char* argv[]) {
             screen = candidate;
         }
     }
-    // A zoomed start's pictures are drawn while the window and its widgets are made.
-    if (!view.fullScreen && view.zoom != 1.0) {
+    // The pictures are decoded, or for a zoomed start drawn, while the window and its
+    // widgets are made, at the zoom fitted to the screen: the one the window paints at.
+    if (!view.fullScreen) {
         const QScreen* shown = screen != nullptr ? screen : QGuiApplication::primaryScreen();
-        PreparePicturesAt(shown->devicePixelRatio() * view.zoom);
+        PreparePicturesAt(FittedStartRatio(*shown, view.zoom));
     }
     LessonProgram program;
     program.zoom.Start(screen, view.zoom, view.fullScreen);

@@ -68,8 +68,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir folder(args.at(1));
-    const bool ok =
-        Save(DrawBackgroundPicture(), folder.filePath(QStringLiteral("background.jpg"))) &&
-        Save(DrawFigurePicture(), folder.filePath(QStringLiteral("hito.jpg"))) && SaveIcons(folder);
+    const bool ok = Save(DrawBackgroundPicture(OutlineBackgroundTexts()),
+                         folder.filePath(QStringLiteral("background.jpg"))) &&
+                    Save(DrawFigurePicture(), folder.filePath(QStringLiteral("hito.jpg"))) &&
+                    SaveIcons(folder);
     return ok ? 0 : 1;
 }

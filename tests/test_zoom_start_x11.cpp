@@ -83,6 +83,8 @@ class TestZoomStartX11 : public QObject {
     void keepFalseKeepsNothing();
     void traceOnlyWhenAskedFor_data();
     void traceOnlyWhenAskedFor();
+    void keptZoomDrawsItsPicturesOnce_data();
+    void keptZoomDrawsItsPicturesOnce();
     void zoomBackToOneDrawsWhatAStartAtOneDraws_data();
     void zoomBackToOneDrawsWhatAStartAtOneDraws();
 };
@@ -465,6 +467,44 @@ void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws() {
         back.save(QDir::temp().filePath(QStringLiteral("escalator-back-to-one.png")));
     }
     QCOMPARE(differ, 0);
+}
+
+// A kept zoom too large for the screen is fitted to it before anything is drawn: the
+// pictures are drawn once, at the zoom the window paints at, which Qt may take a hair off
+// the fitted one (1.199997 for 1.2 on 1024 x 768).
+void TestZoomStartX11::keptZoomDrawsItsPicturesOnce_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("ratio");  // as the drawing names it
+    QTest::addRow("kept 3 on 1024 x 768") << QSize(1024, 768) << "1.2";
+    QTest::addRow("kept 3 on 1920 x 1080") << QSize(1920, 1080) << "2.25";
+    QTest::addRow("kept 3 on 2600 x 1200") << QSize(2600, 1200) << "3";
+}
+
+void TestZoomStartX11::keptZoomDrawsItsPicturesOnce() {
+    QFETCH(QSize, screen);
+    QFETCH(QString, ratio);
+    ShownLesson lesson(screen);
+    QVERIFY(QDir(lesson.SettingsFolder()).mkpath(QStringLiteral("org.example")));
+    QFile file(lesson.SettingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[view]\nzoom=3\nfullScreen=false\n");
+    file.close();
+    lesson.SetEnvironment(QStringLiteral("QT_LOGGING_RULES"),
+                          QStringLiteral("escalator.pictures.debug=true"));
+    lesson.CaptureErrors();
+    lesson.Start({});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    // Ended, so that every drawing started has been made.
+    lesson.Close();
+    const QString said = lesson.Errors();
+    QStringList drawn;  // the ratios
+    const QRegularExpression drawing(QStringLiteral("drawing the pictures at (\\S+)"));
+    for (auto match = drawing.globalMatch(said); match.hasNext();) {
+        drawn << match.next().captured(1);
+    }
+    QVERIFY2(drawn == QStringList{ratio}, qPrintable(said));
 }
 
 // The test itself shows nothing.

@@ -219,10 +219,10 @@ void LessonZoom::ZoomTo(double wanted) {
 
 void LessonZoom::ZoomIn() {
     if (const std::optional<double> above = ZoomStepAbove(zoom_)) {
-        // Past what fits only as far as what fits.
+        // Past what fits only as far as what fits, and kept as the step asked for.
         const double fitted = FittingZoom(*above, WindowSystemSizeAtOne(), Room());
         if (fitted > zoom_) {
-            ZoomTo(fitted);
+            ZoomTo(*above);
         }
     }
 }
