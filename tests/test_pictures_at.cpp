@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "background_picture.h"
 #include "figure_picture.h"
 #include "pictures_at.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // Every frame of a ride on the screen against the window painted whole, at every zoom step
 // from 0.5 to 3: at a zoomed start and after a zoom change in the middle of the ride. At a
 // fractional ratio (1.25, 1.5, 2.5, and under QT_SCALE_FACTOR 1.25 or 1.5 every step) a
