@@ -112,17 +112,13 @@ KeptView ReadKeptView() {
 }
 
 void WriteKeptView(const KeptView& view) {
-    QString path = SettingsPath();
     // A link into a folder of dotfiles is written through; its target must be a file too.
-    const QFileInfo link(path);
-    if (link.isSymLink()) {
-        const QString target = link.canonicalFilePath();  // empty while it leads nowhere
-        path = target.isEmpty() ? link.symLinkTarget() : target;
-    }
-    if (KindOfFile(path) == FileKind::Other) {
+    const FileToReplace target = RegularFileToReplace(SettingsPath());
+    if (!target.notAFile.isEmpty()) {
         SayNotARegularFile(SettingsPath());
         return;
     }
+    const QString& path = target.path;
     QString text = kSection + QLatin1Char('\n');
     if (view.zoom) {
         text += kZoom + QLatin1Char('=') +
