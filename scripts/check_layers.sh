@@ -7,7 +7,7 @@
 #   app/painting/   model/, assets/, Qt Gui: no widget
 #   app/zoom/       assets/, Qt Widgets; the only part that may include Qt's private headers
 #   app/window/     model/, ride/, assets/, app/painting/, app/platform/, Qt Widgets
-#   app/help/       model/, assets/, app/zoom/, Qt Widgets
+#   app/help/       model/, assets/, app/zoom/, app/platform/, Qt Widgets
 #   app/startup/    everything below
 #   app/main.cpp    everything
 # No folder includes from one above it, and no file outside app/zoom/ includes a private Qt
@@ -121,7 +121,7 @@ done
 check_files zoom_public widgets app/zoom assets
 check_files zoom_private private app/zoom
 check app/window widgets app/window model ride assets app/painting app/platform
-check app/help widgets app/help app/zoom model assets
+check app/help widgets app/help app/zoom app/platform model assets
 check app/startup widgets app/startup app/window app/help app/zoom app/painting app/platform model ride assets
 main=(app/main.cpp)
 check_files main widgets app app/startup app/window app/help app/zoom app/painting app/platform model ride assets

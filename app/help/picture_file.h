@@ -10,6 +10,7 @@ QString SuggestedPicturePath(const QString& title, const QDateTime& when);
 
 // Writes `picture` to `path` as a PNG through a temporary file renamed at the end, so a
 // folder that cannot be written, a full disc or a failed encoding leaves no file behind
-// and an existing file as it was. Empty when written, otherwise why not (in English, from
-// the system).
+// and an existing file as it was. A symbolic link is written through and stays a link; a
+// path that leads to anything but a regular file (a device, a FIFO, a folder) is left as
+// it is. Empty when written, otherwise why not (in English, from the system).
 QString WritePng(const QImage& picture, const QString& path);
