@@ -4,6 +4,7 @@
 #include "lesson_picture.h"
 #include "lesson_zoom.h"
 #include "picture_file.h"
+#include "picture_save_dialog.h"
 #include "window_model.h"
 
 #include <QApplication>
@@ -28,11 +29,7 @@ constexpr int kRideEndLookMs = 50;
 
 void AskWithDialog(QWidget& parent, const QString& suggested,
                    std::function<void(const QString&)> chosen) {
-    auto* dialog = new QFileDialog(&parent, QStringLiteral("絵を保存 / Save the picture"),
-                                   suggested, QStringLiteral("PNG (*.png)"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("png"));
-    dialog->selectFile(suggested);
+    auto* dialog = new PictureSaveDialog(parent, suggested);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Each way out calls back once: a chosen file, or the dialog closed without one.
     auto answered = std::make_shared<bool>(false);
