@@ -1,5 +1,7 @@
 #include "startup_checks.h"
 
+#include "zoom_steps.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -86,15 +88,40 @@ void WatchWindowSystemStart(const std::string& display, const std::string& platf
     usualHandler = qInstallMessageHandler(HoldBack);
 }
 
+namespace {
+
+bool ShowsAWindow(const std::string& platform) {
+    const std::string& name = platform;
+    // X11 and Wayland (wayland-egl too), the desktops a class sees; offscreen, where the
+    // tests draw the window nobody sees, and which ends its message windows at once.
+    return name == "xcb" || name.rfind("wayland", 0) == 0 || name == "offscreen";
+}
+
+}  // namespace
+
+std::string NoWindowPlatform(const std::string& platform) {
+    if (ShowsAWindow(platform)) {
+        return {};
+    }
+    return "escalator: cannot show the lesson window: the window system \"" + platform +
+           "\" shows no window: unset QT_QPA_PLATFORM, or set it to the desktop's (xcb for " +
+           "X11, wayland)";
+}
+
 bool WindowSystemHasScreen() {
-    if (QGuiApplication::primaryScreen() != nullptr) {
+    const std::string started = QGuiApplication::platformName().toStdString();
+    if (QGuiApplication::primaryScreen() != nullptr && ShowsAWindow(started)) {
         return true;
     }
-    std::fprintf(stderr,
-                 "escalator: cannot show the lesson window: the window system \"%s\" has no "
-                 "screen: unset QT_QPA_PLATFORM, or set it to the desktop's (xcb for X11, "
-                 "wayland)\n",
-                 qPrintable(QGuiApplication::platformName()));
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        std::fprintf(stderr,
+                     "escalator: cannot show the lesson window: the window system \"%s\" has "
+                     "no screen: unset QT_QPA_PLATFORM, or set it to the desktop's (xcb for "
+                     "X11, wayland)\n",
+                     started.c_str());
+    } else {
+        std::fprintf(stderr, "%s\n", NoWindowPlatform(started).c_str());
+    }
     // What Qt said on the way is left unsaid: the line says it all.
     qInstallMessageHandler(usualHandler);
     delete std::exchange(held, nullptr);
@@ -106,13 +133,26 @@ std::string BadScaleFactor() {
     bool ok = false;
     const double factor = text.toDouble(&ok);
     // Qt ignores what is no number, and takes any number, 0 and below too, which breaks
-    // its painting.
-    if (!ok || (factor > 0 && std::isfinite(factor))) {
+    // its painting. The zooms the keys offer go on top of it: at each of them the lesson
+    // must stay within the zooms it can be drawn at, readable and within memory.
+    const double smallest = kSmallestZoom / kZoomSteps[0];
+    const double largest = kLargestZoom / kZoomSteps[std::size(kZoomSteps) - 1];
+    if (!ok || (factor >= smallest && factor <= largest)) {
         return {};
     }
+    const std::string range = QStringLiteral("from %1 to %2")
+                                  .arg(smallest)
+                                  .arg(std::floor(largest * 100) / 100)
+                                  .toStdString();
+    if (!(factor > 0 && std::isfinite(factor))) {
+        return "escalator: QT_SCALE_FACTOR is \"" + text.toStdString() +
+               "\", which is no size: unset it, or set it to a number " + range +
+               " (2 shows everything twice as big)";
+    }
     return "escalator: QT_SCALE_FACTOR is \"" + text.toStdString() +
-           "\", which is no size: unset it, or set it to a number above 0 (2 shows "
-           "everything twice as big)";
+           "\", at which the lesson cannot be drawn at every zoom: unset it, or set it to a "
+           "number " +
+           range + " (2 shows everything twice as big)";
 }
 
 void WindowSystemStarted() {
