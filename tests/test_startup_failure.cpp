@@ -133,10 +133,10 @@ void TestStartupFailure::windowSystemFails_data() {
                                          another;
     QTest::addRow("vnc") << "QT_QPA_PLATFORM=vnc"
                          << QStringLiteral("the window system \"vnc\" shows no window") + another;
-    // The zooms of the keys, x0.5 to x3, on top of the scale factor: each must be one the
-    // lesson can be drawn at (x0.25 to x8).
+    // The lesson is drawn at the scale factor times its zoom, which must be one it can be
+    // drawn at (x0.25 to x8): at the keys' smallest (x0.5), and at its own size (x1).
     const char* const range =
-        "unset it, or set it to a number from 0.5 to 2.66 (2 shows everything twice as big)";
+        "unset it, or set it to a number from 0.5 to 8 (2 shows everything twice as big)";
     QTest::addRow("negative scale factor")
         << "QT_SCALE_FACTOR=-2"
         << QStringLiteral("QT_SCALE_FACTOR is \"-2\", which is no size: ") + range;
@@ -144,19 +144,17 @@ void TestStartupFailure::windowSystemFails_data() {
                                        << "QT_SCALE_FACTOR is \"0\", which is no size";
     QTest::addRow("huge scale factor")
         << "QT_SCALE_FACTOR=100"
-        << QStringLiteral(
-               "QT_SCALE_FACTOR is \"100\", at which the lesson cannot be drawn at "
-               "every zoom: ") +
+        << QStringLiteral("QT_SCALE_FACTOR is \"100\", at which the lesson cannot be drawn: ") +
                range;
     QTest::addRow("tiny scale factor")
         << "QT_SCALE_FACTOR=0.01"
-        << "QT_SCALE_FACTOR is \"0.01\", at which the lesson cannot be drawn at every zoom";
+        << "QT_SCALE_FACTOR is \"0.01\", at which the lesson cannot be drawn";
     QTest::addRow("scale factor just too large")
-        << "QT_SCALE_FACTOR=2.7"
-        << "QT_SCALE_FACTOR is \"2.7\", at which the lesson cannot be drawn at every zoom";
+        << "QT_SCALE_FACTOR=8.5"
+        << "QT_SCALE_FACTOR is \"8.5\", at which the lesson cannot be drawn";
     QTest::addRow("scale factor just too small")
         << "QT_SCALE_FACTOR=0.49"
-        << "QT_SCALE_FACTOR is \"0.49\", at which the lesson cannot be drawn at every zoom";
+        << "QT_SCALE_FACTOR is \"0.49\", at which the lesson cannot be drawn";
 }
 
 void TestStartupFailure::windowSystemFails() {
@@ -317,11 +315,10 @@ void TestStartupFailure::scaleFactorRange_data() {
     QTest::addRow("no number, which Qt ignores") << "big" << false;
     QTest::addRow("1") << "1" << false;
     QTest::addRow("the smallest, 0.5") << "0.5" << false;
-    QTest::addRow("the largest, 2.66") << "2.66" << false;
-    QTest::addRow("8/3") << "2.6666666666666665" << false;
-    QTest::addRow("2.67") << "2.67" << true;
-    QTest::addRow("3") << "3" << true;
-    QTest::addRow("0.4") << "0.4" << true;
+    QTest::addRow("3") << "3" << false;
+    QTest::addRow("the largest, 8") << "8" << false;
+    QTest::addRow("8.01") << "8.01" << true;
+    QTest::addRow("0.49") << "0.49" << true;
     QTest::addRow("infinite") << "inf" << true;
     QTest::addRow("not a number") << "nan" << true;
 }

@@ -133,24 +133,25 @@ std::string BadScaleFactor() {
     bool ok = false;
     const double factor = text.toDouble(&ok);
     // Qt ignores what is no number, and takes any number, 0 and below too, which breaks
-    // its painting. The zooms the keys offer go on top of it: at each of them the lesson
-    // must stay within the zooms it can be drawn at, readable and within memory.
+    // its painting. The lesson is drawn at QT_SCALE_FACTOR times its zoom, and can be only
+    // at x0.25 to x8: read, and drawn within memory. Below 0.5 the smallest zoom of the
+    // keys (x0.5) cannot be read (0.01 paints nothing); above 8 the lesson at its own size
+    // (x1) is larger than the largest (100 took 8 GB). Between, the zoom's fitting to the
+    // screen keeps the window on it.
     const double smallest = kSmallestZoom / kZoomSteps[0];
-    const double largest = kLargestZoom / kZoomSteps[std::size(kZoomSteps) - 1];
+    const double largest = kLargestZoom;
     if (!ok || (factor >= smallest && factor <= largest)) {
         return {};
     }
-    const std::string range = QStringLiteral("from %1 to %2")
-                                  .arg(smallest)
-                                  .arg(std::floor(largest * 100) / 100)
-                                  .toStdString();
+    const std::string range =
+        QStringLiteral("from %1 to %2").arg(smallest).arg(largest).toStdString();
     if (!(factor > 0 && std::isfinite(factor))) {
         return "escalator: QT_SCALE_FACTOR is \"" + text.toStdString() +
                "\", which is no size: unset it, or set it to a number " + range +
                " (2 shows everything twice as big)";
     }
     return "escalator: QT_SCALE_FACTOR is \"" + text.toStdString() +
-           "\", at which the lesson cannot be drawn at every zoom: unset it, or set it to a "
+           "\", at which the lesson cannot be drawn: unset it, or set it to a "
            "number " +
            range + " (2 shows everything twice as big)";
 }

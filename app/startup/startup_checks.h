@@ -24,11 +24,11 @@ bool WindowSystemHasScreen();
 // those that show one (xcb, wayland, the tests' offscreen).
 std::string NoWindowPlatform(const std::string& platform);
 
-// One line when QT_SCALE_FACTOR is a number the lesson cannot be drawn at, with the
-// zooms of the keys (x0.5 to x3) on top of it: 0 or negative, which crashes Qt's
-// painting, too small to be drawn (0.01 draws nothing), or so large that the window takes
-// gigabytes. Empty when it is unset, within the range, or no number (Qt ignores that).
-// Needs no application object.
+// One line when QT_SCALE_FACTOR is a number the lesson cannot be drawn at: 0 or
+// negative, which crashes Qt's painting; below 0.5, where the smallest zoom of the keys
+// cannot be read (0.01 draws nothing); above 8, where the lesson at its own size is
+// larger than it is ever drawn (100 took 8 GB). Empty when it is unset, within the range, or
+// no number (Qt ignores that). Needs no application object.
 std::string BadScaleFactor();
 
 // Call once the QApplication is made: the messages held back are passed on as they
