@@ -2,6 +2,7 @@
 // one written through), a failure saying the system's reason, and a typed name saved as
 // typed or refused, never written under another name.
 
+#include "lesson_picture.h"
 #include "picture_file.h"
 #include "picture_save_dialog.h"
 #include "skip_test.h"
@@ -104,6 +105,9 @@ class TestPictureFile : public QObject {
     void aFullDiscSaysWhy();
     void aTypedNameIsSavedAsTypedOrRefused_data();
     void aTypedNameIsSavedAsTypedOrRefused();
+    void printPictureWithinItsMemory_data();
+    void printPictureWithinItsMemory();
+    void aLoweredPrintPictureIsNamedSo();
 };
 
 void TestPictureFile::onlyARegularFileIsReplaced_data() {
@@ -248,6 +252,43 @@ void TestPictureFile::aTypedNameIsSavedAsTypedOrRefused() {
         QCOMPARE(selected.at(0).at(0).toString(), (withFolder ? typedIn : shown).filePath(saved));
     }
     QCOMPARE(selected.count(), saved.isEmpty() ? 0 : 1);
+}
+
+void TestPictureFile::printPictureWithinItsMemory_data() {
+    QTest::addColumn<QSize>("lesson");  // in device pixels, as shown
+    QTest::addColumn<double>("times");
+    QTest::addRow("a window at x1") << QSize(851, 364) << 3.0;
+    QTest::addRow("a window at x3") << QSize(2553, 1092) << 3.0;
+    QTest::addRow("full screen on 1920 x 1080") << QSize(1915, 819) << 3.0;
+    QTest::addRow("full screen on 3840 x 2160") << QSize(3822, 1634) << 3.0;
+    QTest::addRow("full screen on 7680 x 4320") << QSize(7680, 3285) << 1.53;
+    QTest::addRow("larger than any screen") << QSize(40000, 17000) << 1.0;
+}
+
+void TestPictureFile::printPictureWithinItsMemory() {
+    QFETCH(QSize, lesson);
+    QFETCH(double, times);
+    const double drawn = PrintPictureTimes(lesson, 3);
+    QCOMPARE(drawn, times);
+    // Where it is lowered, to what the memory allows, in hundredths.
+    const double pixels = double(lesson.width()) * lesson.height();
+    if (drawn < 3 && drawn > 1) {
+        QVERIFY(pixels * drawn * drawn * 9 <= kPrintPictureBytes);
+        QVERIFY(pixels * (drawn + 0.01) * (drawn + 0.01) * 9 > kPrintPictureBytes);
+    }
+    // Never above what was asked.
+    QCOMPARE(PrintPictureTimes(QSize(100, 50), 3), 3.0);
+    QCOMPARE(PrintPictureTimes(lesson, 3, 1e18), 3.0);
+}
+
+void TestPictureFile::aLoweredPrintPictureIsNamedSo() {
+    const QDateTime when(QDate(2027, 1, 3), QTime(9, 30, 5));
+    const QString plain = SuggestedPicturePath(QStringLiteral("lesson"), when);
+    QCOMPARE(QFileInfo(plain).fileName(), QStringLiteral("lesson 2027-01-03 09-30-05.png"));
+    const QString lowered = SuggestedPicturePath(QStringLiteral("lesson"), when,
+                                                 QStringLiteral("x1.53 (x3 too large)"));
+    QCOMPARE(QFileInfo(lowered).fileName(),
+             QStringLiteral("lesson 2027-01-03 09-30-05 x1.53 (x3 too large).png"));
 }
 
 QTEST_MAIN(TestPictureFile)

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-QString SuggestedPicturePath(const QString& title, const QDateTime& when) {
+QString SuggestedPicturePath(const QString& title, const QDateTime& when, const QString& note) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         folder = QDir::homePath();
@@ -18,14 +18,18 @@ QString SuggestedPicturePath(const QString& title, const QDateTime& when) {
     // No colons, which some systems and file sharing refuse; no slashes from the title.
     QString name = title;
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    name += when.toString(QStringLiteral(" yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".png");
+    name += when.toString(QStringLiteral(" yyyy-MM-dd HH-mm-ss"));
+    if (!note.isEmpty()) {
+        name += QLatin1Char(' ') + note;
+    }
+    name += QStringLiteral(".png");
     return QDir(folder).filePath(name);
 }
 
-QString WritePng(const QImage& picture, const QString& path) {
-    QImage image = picture;
+QString WritePng(QImage image, const QString& path) {
     // A printer places it at its size on the screen: 96 dots an inch at each pixel ratio.
-    const double ratio = picture.devicePixelRatio();
+    // (Marked on the picture itself: a print picture is too large for a copy.)
+    const double ratio = image.devicePixelRatio();
     const int perMetre = static_cast<int>(std::lround(96.0 / 0.0254 * ratio));
     image.setDotsPerMeterX(perMetre);
     image.setDotsPerMeterY(perMetre);

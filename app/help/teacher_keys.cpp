@@ -5,6 +5,7 @@
 #include "lesson_zoom.h"
 #include "picture_file.h"
 #include "picture_save_dialog.h"
+#include "twips.h"
 #include "window_model.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -105,7 +107,7 @@ void TeacherKeys::HelpClosed() {
 }
 
 void TeacherKeys::CopyPicture() {
-    QImage picture = LessonPicture(window_, zoom_.ShownZoom(), 1);
+    QImage picture = LessonPicture(window_, window_.rect(), zoom_.ShownZoom(), 1);
     picture.setDevicePixelRatio(1);
     QApplication::clipboard()->setImage(picture);
 }
@@ -120,7 +122,11 @@ void TeacherKeys::SavePicture(int times) {
     if (asking_) {
         return;  // one file at a time: the dialog is still open
     }
-    toSave_ = LessonPicture(window_, zoom_.ShownZoom(), times);
+    // The lesson itself, at the top left of the window (in full screen the rest is black).
+    const Control& lesson = form_.Window();
+    toSave_ = LessonPicture(window_, PixelRect(0, 0, lesson.Width(), lesson.Height()),
+                            zoom_.ShownZoom(), times);
+    savedTimes_ = times;
     asking_ = true;
     if (RideInMotion()) {
         rideEnd_.start();
@@ -130,19 +136,26 @@ void TeacherKeys::SavePicture(int times) {
 }
 
 void TeacherKeys::AskWhereToSave() {
+    // A print picture drawn finer than the screen but not as fine as asked says so.
+    const double drawn = toSave_.devicePixelRatio() / window_.devicePixelRatioF();
+    const QString lowered = savedTimes_ > 1 && drawn < savedTimes_ - 0.005
+                                ? QStringLiteral("x%1 (x%2 too large)")
+                                      .arg(std::floor(drawn * 100) / 100)
+                                      .arg(savedTimes_)
+                                : QString();
     const QString suggested =
-        SuggestedPicturePath(form_.Window().Caption(), QDateTime::currentDateTime());
+        SuggestedPicturePath(form_.Window().Caption(), QDateTime::currentDateTime(), lowered);
     askFile_(window_, suggested, [this](const QString& path) { Save(path); });
 }
 
 void TeacherKeys::Save(const QString& path) {
     asking_ = false;
-    const QImage picture = std::exchange(toSave_, QImage());
+    QImage picture = std::exchange(toSave_, QImage());
     if (path.isEmpty()) {
         emit SaveEnded(QString(), QString());
         return;
     }
-    const QString failure = WritePng(picture, path);
+    const QString failure = WritePng(std::move(picture), path);
     if (!failure.isEmpty()) {
         auto* message = new QMessageBox(
             QMessageBox::Warning, QStringLiteral("保存できません / Not saved"),

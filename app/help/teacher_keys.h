@@ -61,6 +61,7 @@ class TeacherKeys final : public QObject {
     QPointer<HelpWindow> help_;
     QPointer<QWidget> returnTo_;  // the window that was active when the help opened
     QImage toSave_;               // the picture of the key, until its file is chosen
+    int savedTimes_ = 1;          // the times the screen's resolution it was asked at
     bool asking_ = false;
     QTimer rideEnd_;  // looks out for the ride's end while a save waits for it
     FileAsker askFile_;
