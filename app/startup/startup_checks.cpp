@@ -121,6 +121,11 @@ bool WindowSystemHasScreen() {
                      started.c_str());
     } else {
         std::fprintf(stderr, "%s\n", NoWindowPlatform(started).c_str());
+        std::fflush(stderr);
+        // Ended here, as a failed start ends: these platforms do not free what they made
+        // (vnc its screens, vkkhrdisplay its input devices) when the application goes, and
+        // nothing of ours is made yet.
+        std::_Exit(2);
     }
     // What Qt said on the way is left unsaid: the line says it all.
     qInstallMessageHandler(usualHandler);

@@ -16,7 +16,7 @@ void WatchWindowSystemStart(const std::string& display, const std::string& platf
 // Call once the QApplication is made, before WindowSystemStarted: a platform that started
 // without a screen (linuxfb without a framebuffer), or one that shows no window
 // (NoWindowPlatform), is a failure, said in one line; false then, and the program
-// ends with status 2.
+// ends with status 2 (the latter ends it here).
 bool WindowSystemHasScreen();
 
 // The line for a platform that started but shows no window on a screen (vnc,
