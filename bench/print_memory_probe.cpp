@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // Starts the lesson program as main.cpp does, at zoom 1 in a window or in full screen
 // (--fullscreen), and once its first frame is on the X server saves the print picture
 // (Ctrl+Shift+S; --times N for another resolution, 1 for Ctrl+S) into a temporary

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the escalator lesson authors
+#
+# SPDX-License-Identifier: MIT
+
 # Checks the layering of the sources by their includes. Lowest first:
 #   model/          Qt Core only
 #   ride/           model/, Qt Core
 #   assets/         Qt Gui
 #   app/platform/   Qt Gui
-#   app/painting/   model/, assets/, Qt Gui: no widget
-#   app/zoom/       assets/, Qt Widgets; the only part that may include Qt's private headers
+#   app/painting/   model/, Qt Gui: no widget; its picture cache (pictures_at) alone also
+#                   assets/, whose drawing it runs
+#   app/zoom/       app/painting/, assets/, Qt Widgets; the only part that may include Qt's private headers
 #   app/window/     model/, ride/, assets/, app/painting/, app/platform/, Qt Widgets
-#   app/help/       model/, assets/, app/zoom/, app/platform/, Qt Widgets
+#   app/picture/    app/zoom/, app/platform/, Qt Widgets
+#   app/help/       model/, assets/, app/zoom/, app/picture/, Qt Widgets
 #   app/startup/    everything below
 #   app/main.cpp    everything
 # No folder includes from one above it, and no file outside app/zoom/ includes a private Qt
@@ -39,7 +46,7 @@ if [[ -z $qt || ! -d $qt/QtCore ]]; then
 fi
 
 # Our headers by folder, to tell where an #include "..." comes from.
-folders=(model ride assets app app/platform app/painting app/zoom app/window app/help app/startup)
+folders=(model ride assets app app/platform app/painting app/zoom app/window app/picture app/help app/startup)
 declare -A home=()
 for dir in "${folders[@]}"; do
     for f in "$dir"/*.h; do
@@ -111,20 +118,43 @@ check model core
 check ride core model
 check assets gui
 check app/platform gui
-check app/painting gui model
+# The painting on the model alone; its picture cache also on the drawing in assets/.
+painting_cache=(app/painting/pictures_at.h app/painting/pictures_at.cpp)
+painting=()
+for f in app/painting/*.h app/painting/*.cpp; do
+    [[ " ${painting_cache[*]} " == *" $f "* ]] || painting+=("$f")
+done
+check_files painting gui app/painting model
+check_files painting_cache gui app/painting assets
 # The zoom's one file on Qt's private interface; the rest of the part on the public one.
 zoom_private=(app/zoom/screen_zoom.cpp)
 zoom_public=()
 for f in app/zoom/*.h app/zoom/*.cpp; do
     [[ $f == "${zoom_private[0]}" ]] || zoom_public+=("$f")
 done
-check_files zoom_public widgets app/zoom assets
+check_files zoom_public widgets app/zoom app/painting assets
 check_files zoom_private private app/zoom
 check app/window widgets app/window model ride assets app/painting app/platform
-check app/help widgets app/help app/zoom app/platform model assets
-check app/startup widgets app/startup app/window app/help app/zoom app/painting app/platform model ride assets
+check app/picture widgets app/picture app/zoom app/platform
+check app/help widgets app/help app/picture app/zoom model assets
+check app/startup widgets app/startup app/window app/help app/picture app/zoom app/painting app/platform model ride assets
 main=(app/main.cpp)
-check_files main widgets app app/startup app/window app/help app/zoom app/painting app/platform model ride assets
+check_files main widgets app app/startup app/window app/help app/picture app/zoom app/painting app/platform model ride assets
+
+# CONTRIBUTING.md's table of parts: a row for every folder above and every folder of app/,
+# and no row for a folder that is not there.
+table_rows=$(grep -oE '^\| `[^`]+`' CONTRIBUTING.md | sed -E 's/^\| `([^`]+)`/\1/') ||
+    complain "CONTRIBUTING.md has no table of parts"
+for dir in app/*/; do
+    [[ " ${folders[*]} " == *" ${dir%/} "* ]] || complain "$dir is a part this script does not check"
+done
+for dir in "${folders[@]}"; do
+    [[ $dir == app ]] && continue
+    grep -qxF "$dir/" <<<"$table_rows" || complain "CONTRIBUTING.md's table has no row for $dir/"
+done
+while IFS= read -r row; do
+    [[ -e $row ]] || complain "CONTRIBUTING.md's table names $row, which is not there"
+done <<<"$table_rows"
 
 # Nothing beyond the source folders (tests, benchmarks) includes Qt's private headers either.
 while IFS= read -r file; do
@@ -134,5 +164,5 @@ done < <(grep -rlE '^#include <(.*/private/|qpa/|[^>]*_p\.h>)' tests bench 2>/de
 if ((failed)); then
     exit 1
 fi
-echo "check_layers: model/ < ride/ < app/ parts (platform, painting < zoom, window < startup; zoom < help < startup)" \
+echo "check_layers: model/ < ride/ < app/ parts (platform, painting < zoom, window < startup; zoom < picture < help < startup)" \
     "hold; Qt's private headers only in app/zoom/"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // The number boxes' four typed characters: counted as characters, never half of one, and
 // the text already in a box kept as Qt's limit keeps it.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // The lesson's picture saved as a PNG: only ever into a regular file (a symbolic link to
 // one written through), a failure saying the system's reason, and a typed name saved as
 // typed or refused, never written under another name.

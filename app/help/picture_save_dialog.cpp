@@ -1,10 +1,14 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "picture_save_dialog.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
 
 PictureSaveDialog::PictureSaveDialog(QWidget& parent, const QString& suggested)
-    : QFileDialog(&parent, QStringLiteral("絵を保存 / Save the picture"), suggested,
+    : QFileDialog(&parent, QStringLiteral("画像を保存 / Save the picture"), suggested,
                   QStringLiteral("PNG (*.png)")) {
     setAcceptMode(QFileDialog::AcceptSave);
     setDefaultSuffix(QStringLiteral("png"));

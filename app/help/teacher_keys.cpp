@@ -1,5 +1,10 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "teacher_keys.h"
 
+#include "application_shortcuts.h"
 #include "help_window.h"
 #include "lesson_picture.h"
 #include "lesson_zoom.h"
@@ -16,7 +21,6 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMessageBox>
-#include <QShortcut>
 #include <QWidget>
 
 #include <cmath>
@@ -28,6 +32,12 @@ namespace {
 
 constexpr int kPrintTimes = 3;
 constexpr int kRideEndLookMs = 50;
+
+// Where the lesson is in the window: at its top left (in full screen the rest is black).
+QRect LessonArea(WindowModel& form) {
+    const Control& lesson = form.Window();
+    return PixelRect(0, 0, lesson.Width(), lesson.Height());
+}
 
 void AskWithDialog(QWidget& parent, const QString& suggested,
                    std::function<void(const QString&)> chosen) {
@@ -53,16 +63,14 @@ void AskWithDialog(QWidget& parent, const QString& suggested,
 }  // namespace
 
 TeacherKeys::TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& zoom)
-    : window_(window), form_(form), zoom_(zoom), askFile_(AskWithDialog) {
+    : window_(window),
+      form_(form),
+      zoom_(zoom),
+      notice_(new TeacherNotice(window)),
+      askFile_(AskWithDialog) {
     const auto key = [this](std::initializer_list<QKeySequence> sequences,
                             std::function<void()> act) {
-        for (const QKeySequence& sequence : sequences) {
-            // As the zoom keys: whichever control has the focus, before it sees the key.
-            auto* shortcut = new QShortcut(sequence, &window_);
-            shortcut->setContext(Qt::ApplicationShortcut);
-            shortcut->setAutoRepeat(false);
-            connect(shortcut, &QShortcut::activated, this, act);
-        }
+        AddApplicationShortcuts(window_, sequences, this, act);
     };
     key({QKeySequence(Qt::Key_F1)}, [this] { ShowHelp(); });
     key({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, [this] { CopyPicture(); });
@@ -79,6 +87,7 @@ TeacherKeys::TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& z
 
 TeacherKeys::~TeacherKeys() {
     delete help_;
+    delete notice_;
 }
 
 void TeacherKeys::ShowHelp() {
@@ -106,10 +115,37 @@ void TeacherKeys::HelpClosed() {
     returnTo_ = nullptr;
 }
 
+void TeacherKeys::HoldPicture() {
+    held_ = LessonPicture(window_, LessonArea(form_), zoom_.ShownZoom(), 1);
+    // At rest and while the one-second ride waits nothing moves until the menu is gone:
+    // the print's picture is drawn only if it is chosen, after the menu.
+    heldPrint_ = RideInMotion()
+                     ? LessonPicture(window_, LessonArea(form_), zoom_.ShownZoom(), kPrintTimes)
+                     : QImage();
+    holding_ = true;
+}
+
+void TeacherKeys::ReleasePicture() {
+    holding_ = false;
+    held_ = QImage();
+    heldPrint_ = QImage();
+}
+
+QImage TeacherKeys::Picture(int times) {
+    if (holding_ && times == 1) {
+        return held_;
+    }
+    if (holding_ && !heldPrint_.isNull()) {
+        return heldPrint_;
+    }
+    return LessonPicture(window_, LessonArea(form_), zoom_.ShownZoom(), times);
+}
+
 void TeacherKeys::CopyPicture() {
-    QImage picture = LessonPicture(window_, window_.rect(), zoom_.ShownZoom(), 1);
+    QImage picture = Picture(1);
     picture.setDevicePixelRatio(1);
     QApplication::clipboard()->setImage(picture);
+    notice_->Tell(QStringLiteral("画像をコピーしました"), QStringLiteral("The picture is copied"));
 }
 
 bool TeacherKeys::RideInMotion() const {
@@ -122,13 +158,12 @@ void TeacherKeys::SavePicture(int times) {
     if (asking_) {
         return;  // one file at a time: the dialog is still open
     }
-    // The lesson itself, at the top left of the window (in full screen the rest is black).
-    const Control& lesson = form_.Window();
-    toSave_ = LessonPicture(window_, PixelRect(0, 0, lesson.Width(), lesson.Height()),
-                            zoom_.ShownZoom(), times);
+    toSave_ = Picture(times);
     savedTimes_ = times;
     asking_ = true;
     if (RideInMotion()) {
+        notice_->Tell(QStringLiteral("走行が終わったら保存先を聞きます"),
+                      QStringLiteral("Where to save is asked once the ride has ended"));
         rideEnd_.start();
     } else {
         AskWhereToSave();
@@ -160,12 +195,15 @@ void TeacherKeys::Save(const QString& path) {
         auto* message = new QMessageBox(
             QMessageBox::Warning, QStringLiteral("保存できません / Not saved"),
             QStringLiteral(
-                "絵を保存できませんでした。\nThe picture could not be saved as\n%1\n\n%2")
+                "画像を保存できませんでした。\nThe picture could not be saved as\n%1\n\n%2")
                 .arg(QDir::toNativeSeparators(path), failure),
             QMessageBox::Ok, &window_);
         message->setObjectName(QStringLiteral("save failure"));
         message->setAttribute(Qt::WA_DeleteOnClose);
         message->open();
+    } else {
+        notice_->Tell(QStringLiteral("保存しました: ") + QFileInfo(path).fileName(),
+                      QStringLiteral("Saved: ") + QFileInfo(path).fileName());
     }
     emit SaveEnded(path, failure);
 }

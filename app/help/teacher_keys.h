@@ -1,6 +1,11 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "help_window.h"
+#include "teacher_notice.h"
 
 #include <QImage>
 #include <QObject>
@@ -25,6 +30,9 @@ class WindowModel;
 // (made and shown) and the writing of a large PNG each take longer than several frames,
 // so during that ride the dialog waits until the ride has ended; at rest and while the
 // one-second ride waits for "次" (which has no pace to keep) it opens at once.
+//
+// A short notice beside the window says that a copy or a save was made (or, during that
+// ride, that the dialog will come); a failure to save says why in a message box instead.
 class TeacherKeys final : public QObject {
     Q_OBJECT
   public:
@@ -43,6 +51,12 @@ class TeacherKeys final : public QObject {
     void SavePicture(int times);
 
     HelpWindow* Help() const { return help_; }  // nullptr until first opened
+    TeacherNotice& Notice() const { return *notice_; }
+
+    // While held (the right-click menu is open), a copy or a save takes the pictures of
+    // the frame shown when it was held rather than the frame of that moment.
+    void HoldPicture();
+    void ReleasePicture();
 
   signals:
     // A save asked for has ended: written to `path`, or not (`failure` says why; both
@@ -51,6 +65,7 @@ class TeacherKeys final : public QObject {
 
   private:
     bool RideInMotion() const;
+    QImage Picture(int times);
     void AskWhereToSave();
     void Save(const QString& path);
     void HelpClosed();
@@ -62,6 +77,10 @@ class TeacherKeys final : public QObject {
     QPointer<QWidget> returnTo_;  // the window that was active when the help opened
     QImage toSave_;               // the picture of the key, until its file is chosen
     int savedTimes_ = 1;          // the times the screen's resolution it was asked at
+    bool holding_ = false;
+    QImage held_;       // at the shown resolution
+    QImage heldPrint_;  // for printing: drawn at the hold only while the ride moves on
+    QPointer<TeacherNotice> notice_;  // a child of the window
     bool asking_ = false;
     QTimer rideEnd_;  // looks out for the ride's end while a save waits for it
     FileAsker askFile_;

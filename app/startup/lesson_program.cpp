@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "lesson_program.h"
 
 #include "lesson_fonts.h"
@@ -8,7 +12,12 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-LessonProgram::LessonProgram() : window(form, pump), zoom(window), teacherKeys(window, form, zoom) {
+LessonProgram::LessonProgram()
+    : window(form, pump),
+      zoom(window),
+      teacherKeys(window, form, zoom),
+      menu(window, teacherKeys),
+      presenterKey(window, form) {
     ConnectHandlers(window, form, pump, counter, keep);
     form.Load();
     GiveIconAfterFirstPaint(window);
