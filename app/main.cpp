@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "display_check.h"
 #include "image_transfer.h"
+#include "kept_screen.h"
 #include "kept_view.h"
 #include "lesson_program.h"
 #include "pictures_at.h"
@@ -56,12 +57,7 @@ int main(int argc, char* argv[]) {
     // asks otherwise; a kept screen that is gone gives the primary one.
     const KeptView kept = ReadKeptView();
     const ViewAtStart view = ChooseViewAtStart(request.zoom, request.fullScreen, kept);
-    QScreen* screen = nullptr;
-    for (QScreen* candidate : QGuiApplication::screens()) {
-        if (!view.screen.isEmpty() && candidate->name() == view.screen) {
-            screen = candidate;
-        }
-    }
+    QScreen* screen = KeptScreen(view.screen);
     // The pictures are decoded, or for a zoomed start drawn, while the window and its
     // widgets are made, at the zoom fitted to the screen: the one the window paints at.
     if (!view.fullScreen) {
@@ -72,7 +68,9 @@ int main(int argc, char* argv[]) {
     program.zoom.Start(screen, view.zoom, view.fullScreen);
     program.keep = [&program, &kept] {
         WriteKeptView(ViewToKeep(kept, program.zoom.ZoomChosen(), program.zoom.FullScreenChosen(),
-                                 program.zoom.ScreenName()));
+                                 KeptScreenName(program.window.screen() != nullptr
+                                                    ? *program.window.screen()
+                                                    : *QGuiApplication::primaryScreen())));
     };
     // Closing the window ends the lesson as "終了" does, on the same way out.
     const SignalEnd ending([&program] { program.window.close(); });

@@ -13,7 +13,7 @@
 #                   assets/, whose drawing it runs
 #   app/zoom/       app/painting/, assets/, Qt Widgets; the only part that may include Qt's private headers
 #   app/window/     model/, ride/, assets/, app/painting/, app/platform/, Qt Widgets
-#   app/picture/    app/zoom/, Qt Widgets
+#   app/picture/    app/zoom/, app/platform/, Qt Widgets
 #   app/help/       model/, assets/, app/zoom/, app/picture/, Qt Widgets
 #   app/startup/    everything below
 #   app/main.cpp    everything
@@ -135,7 +135,7 @@ done
 check_files zoom_public widgets app/zoom app/painting assets
 check_files zoom_private private app/zoom
 check app/window widgets app/window model ride assets app/painting app/platform
-check app/picture widgets app/picture app/zoom
+check app/picture widgets app/picture app/zoom app/platform
 check app/help widgets app/help app/picture app/zoom model assets
 check app/startup widgets app/startup app/window app/help app/picture app/zoom app/painting app/platform model ride assets
 main=(app/main.cpp)

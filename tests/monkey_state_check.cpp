@@ -61,7 +61,18 @@ std::string CheckWidget(const Control& c, const QWidget& w) {
         if (edit.text() != c.Text()) {
             return name + ": box shows " + Quoted(edit.text()) + ", Text " + Quoted(c.Text());
         }
-        if (c.Text().size() > kMostCharacters) {
+        // Characters, not UTF-16 units: an emoji is one, and never half of one is left.
+        const QString text = c.Text();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const bool paired =
+                text[i].isHighSurrogate()
+                    ? i + 1 < text.size() && text[i + 1].isLowSurrogate()
+                    : !text[i].isLowSurrogate() || (i > 0 && text[i - 1].isHighSurrogate());
+            if (!paired) {
+                return name + ": holds " + Quoted(text) + ", with half a character";
+            }
+        }
+        if (text.toUcs4().size() > kMostCharacters) {
             return name + ": holds " + Quoted(c.Text()) + ", more than four characters";
         }
     }

@@ -7,14 +7,18 @@
 #include <QDeadlineTimer>
 #include <QStringList>
 
-OwnXServer::OwnXServer(QSize screen) {
+OwnXServer::OwnXServer(QSize screen, QSize second) {
     // -displayfd: the server takes the first free display and writes its number to us
     // once it accepts connections.
-    server_.start(
-        QStringLiteral("Xvfb"),
-        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-         QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-         QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                          QStringLiteral("-screen"), QStringLiteral("0"),
+                          QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height())};
+    if (second.isValid()) {
+        arguments << QStringLiteral("-screen") << QStringLiteral("1")
+                  << QStringLiteral("%1x%2x24").arg(second.width()).arg(second.height());
+    }
+    arguments << QStringLiteral("-nolisten") << QStringLiteral("tcp") << QStringLiteral("-noreset");
+    server_.start(QStringLiteral("Xvfb"), arguments);
     if (!server_.waitForStarted(5000)) {
         return;
     }

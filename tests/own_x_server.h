@@ -13,7 +13,8 @@
 // program under test is shown there, away from the X server the other tests share.
 class OwnXServer {
   public:
-    explicit OwnXServer(QSize screen);
+    // With a valid `second`, a second X screen of that size beside the first (":N.1").
+    explicit OwnXServer(QSize screen, QSize second = QSize());
     ~OwnXServer();
     OwnXServer(const OwnXServer&) = delete;
     OwnXServer& operator=(const OwnXServer&) = delete;

@@ -20,13 +20,16 @@
 // a system folder of its own (XDG_CONFIG_DIRS) for what a school presets.
 class ShownLesson {
   public:
-    explicit ShownLesson(QSize screen) : server_(screen) {}
+    explicit ShownLesson(QSize screen, QSize second = QSize()) : server_(screen, second) {}
     ~ShownLesson() { Stop(); }
 
     bool ServerRunning() const { return server_.Running(); }
     QString SettingsFolder() const { return settings_.path(); }
     XSession& X() { return *x_; }
     XSession::Window Window() const { return window_; }
+
+    // The X screen the window is looked for on, of a server with two (0 unless told).
+    void LookOnXScreen(int number) { xScreen_ = number; }
 
     // A variable of the program's environment beyond those Start() sets.
     void SetEnvironment(const QString& name, const QString& value) { extra_.insert(name, value); }
@@ -48,7 +51,8 @@ class ShownLesson {
     // Starts the program with `arguments` and waits for its window to be drawn.
     void Start(const QStringList& arguments) {
         QVERIFY2(server_.Running(), "Xvfb did not start");
-        x_ = std::make_unique<XSession>(qPrintable(server_.Display()));
+        x_ = std::make_unique<XSession>(
+            qPrintable(server_.Display() + QStringLiteral(".%1").arg(xScreen_)));
         QVERIFY(x_->Connected());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), server_.Display());
@@ -95,4 +99,5 @@ class ShownLesson {
     std::unique_ptr<XSession> x_;
     XSession::Window window_ = 0;
     bool captureErrors_ = false;
+    int xScreen_ = 0;
 };

@@ -361,7 +361,7 @@ void TestLessonMenuX11::menuDuringTheRideKeepsItsPace() {
     // Ctrl+Shift+S does at its press): that long, on this machine now, the ride is held.
     QElapsedTimer drawing;
     drawing.start();
-    (void)LessonPicture(Window(), 1.0, 3);
+    (void)LessonPicture(Window(), QRect(0, 0, 851, 364), 1.0, 3);
     const qint64 printMs = drawing.elapsed();
 
     QImage atTheOpening;

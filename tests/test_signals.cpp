@@ -2,6 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "wait_until.h"
+
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QtTest>
@@ -16,6 +19,8 @@ class TestSignals : public QObject {
   private slots:
     void closedPipeOnStandardErrorIsNoEnd();
     void hangUpIgnoredByNohupStaysIgnored();
+    void endBlockedAtStartStillEnds();
+    void endsDuringTheShutdownEndWithZero();
 };
 
 namespace {
@@ -34,6 +39,22 @@ void EndsCleanly(QProcess& program) {
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+// Whether the process has its own handler for `signal` (its SigCgt in /proc).
+bool Catches(qint64 pid, int signal) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:")) {
+            bool ok = false;
+            const qulonglong caught = line.mid(7).trimmed().toULongLong(&ok, 16);
+            return ok && (caught >> (signal - 1) & 1) != 0;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -68,6 +89,50 @@ void TestSignals::hangUpIgnoredByNohupStaysIgnored() {
     QCOMPARE(kill(static_cast<pid_t>(program.processId()), SIGHUP), 0);
     QVERIFY2(!program.waitForFinished(1500), "the hang-up ended it");
     EndsCleanly(program);
+}
+
+// A service manager or a parent may start the program with SIGTERM blocked in the mask
+// it inherits: the end must come all the same, the way "終了" ends it.
+void TestSignals::endBlockedAtStartStillEnds() {
+    QProcess program;
+    Prepare(program);
+    program.setChildProcessModifier([] {
+        sigset_t term;
+        sigemptyset(&term);
+        sigaddset(&term, SIGTERM);
+        sigprocmask(SIG_BLOCK, &term, nullptr);
+    });
+    program.start(QStringLiteral(ESCALATOR_EXE), {});
+    QVERIFY(program.waitForStarted());
+    // Sent at once: waiting, blocked, until the program takes it.
+    EndsCleanly(program);
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished();
+    }
+}
+
+// `timeout` sends SIGTERM to the program and to its process group: the second comes while
+// the first one's end is on its way, and must not end it by the signal instead (143).
+void TestSignals::endsDuringTheShutdownEndWithZero() {
+    for (int round = 0; round < 5; ++round) {
+        QProcess program;
+        Prepare(program);
+        program.start(QStringLiteral(ESCALATOR_EXE), {});
+        QVERIFY(program.waitForStarted());
+        const qint64 pid = program.processId();
+        QVERIFY(WaitUntil([pid] { return Catches(pid, SIGTERM); }, 10000));
+        // One after another until it is gone: through its whole shutdown.
+        int sent = 0;
+        QDeadlineTimer deadline(10000);
+        while (!program.waitForFinished(1) && !deadline.hasExpired()) {
+            sent += kill(static_cast<pid_t>(pid), SIGTERM) == 0;
+        }
+        QVERIFY2(program.state() == QProcess::NotRunning, "still running after 10 s");
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit,
+                 qPrintable(QStringLiteral("ended by the signal after %1 sent").arg(sent)));
+        QCOMPARE(program.exitCode(), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSignals)

@@ -25,6 +25,10 @@ class TestStartupFailure : public QObject {
     void lineForWhatQtSaid_data();
     void lineForWhatQtSaid();
     void noJapaneseFace();
+    void aListEndingInNoWindow_data();
+    void aListEndingInNoWindow();
+    void scaleFactorRange_data();
+    void scaleFactorRange();
 };
 
 namespace {
@@ -124,16 +128,37 @@ void TestStartupFailure::windowSystemFails_data() {
         << "QT_QPA_PLATFORM=linuxfb;QT_QPA_FB_DISABLE_INPUT=1"
         << QStringLiteral("the window system \"linuxfb\" has no screen") + another;
     QTest::addRow("minimal") << "QT_QPA_PLATFORM=minimal"
-                             << QStringLiteral(
-                                    "the window system \"minimal\" has no fonts and "
-                                    "shows no window") +
+                             << QStringLiteral("the window system \"minimal\" shows no window") +
                                     another;
+    // Every platform but those that show a window: these would run unseen until killed.
+    QTest::addRow("vkkhrdisplay") << "QT_QPA_PLATFORM=vkkhrdisplay"
+                                  << QStringLiteral(
+                                         "the window system \"vkkhrdisplay\" shows no window") +
+                                         another;
+    QTest::addRow("vnc") << "QT_QPA_PLATFORM=vnc"
+                         << QStringLiteral("the window system \"vnc\" shows no window") + another;
+    // The lesson is drawn at the scale factor times its zoom, which must be one it can be
+    // drawn at (x0.25 to x8): at the keys' smallest (x0.5), and at its own size (x1).
+    const char* const range =
+        "unset it, or set it to a number from 0.5 to 8 (2 shows everything twice as big)";
     QTest::addRow("negative scale factor")
         << "QT_SCALE_FACTOR=-2"
-        << "QT_SCALE_FACTOR is \"-2\", which is no size: unset it, or set it to a number "
-           "above 0 (2 shows everything twice as big)";
+        << QStringLiteral("QT_SCALE_FACTOR is \"-2\", which is no size: ") + range;
     QTest::addRow("zero scale factor") << "QT_SCALE_FACTOR=0"
                                        << "QT_SCALE_FACTOR is \"0\", which is no size";
+    QTest::addRow("huge scale factor")
+        << "QT_SCALE_FACTOR=100"
+        << QStringLiteral("QT_SCALE_FACTOR is \"100\", at which the lesson cannot be drawn: ") +
+               range;
+    QTest::addRow("tiny scale factor")
+        << "QT_SCALE_FACTOR=0.01"
+        << "QT_SCALE_FACTOR is \"0.01\", at which the lesson cannot be drawn";
+    QTest::addRow("scale factor just too large")
+        << "QT_SCALE_FACTOR=8.5"
+        << "QT_SCALE_FACTOR is \"8.5\", at which the lesson cannot be drawn";
+    QTest::addRow("scale factor just too small")
+        << "QT_SCALE_FACTOR=0.49"
+        << "QT_SCALE_FACTOR is \"0.49\", at which the lesson cannot be drawn";
 }
 
 void TestStartupFailure::windowSystemFails() {
@@ -260,6 +285,64 @@ void TestStartupFailure::noJapaneseFace() {
     const QStringList ours =
         said.split('\n').filter(QRegularExpression(QStringLiteral("^escalator: ")));
     QCOMPARE(ours, QStringList{QString::fromUtf8(kNoJapaneseFace)});
+}
+
+void TestStartupFailure::aListEndingInNoWindow_data() {
+    QTest::addColumn<QString>("platforms");  // QT_QPA_PLATFORM: Qt tries each in turn
+    QTest::addColumn<QString>("started");
+    QTest::addRow("two that show none") << "minimal;vnc:size=800x600"
+                                        << "minimal";
+    QTest::addRow("X11 gone, then minimal") << "xcb;minimal"
+                                            << "minimal";
+}
+
+void TestStartupFailure::aListEndingInNoWindow() {
+    QFETCH(QString, platforms);
+    QFETCH(QString, started);
+    QProcessEnvironment environment = Without({"WAYLAND_DISPLAY", "XDG_SESSION_TYPE"});
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":999"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platforms);
+    QProcess program;
+    const QString said = Run(environment, program);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 2);
+    QCOMPARE(said, QStringLiteral("escalator: cannot show the lesson window: the window system "
+                                  "\"%1\" shows no window: unset QT_QPA_PLATFORM, or set it to "
+                                  "the desktop's (xcb for X11, wayland)")
+                       .arg(started));
+}
+
+void TestStartupFailure::scaleFactorRange_data() {
+    QTest::addColumn<QString>("factor");  // empty: unset
+    QTest::addColumn<bool>("refused");
+    QTest::addRow("unset") << "" << false;
+    QTest::addRow("no number, which Qt ignores") << "big" << false;
+    QTest::addRow("1") << "1" << false;
+    QTest::addRow("the smallest, 0.5") << "0.5" << false;
+    QTest::addRow("3") << "3" << false;
+    QTest::addRow("the largest, 8") << "8" << false;
+    QTest::addRow("8.01") << "8.01" << true;
+    QTest::addRow("0.49") << "0.49" << true;
+    QTest::addRow("infinite") << "inf" << true;
+    QTest::addRow("not a number") << "nan" << true;
+}
+
+void TestStartupFailure::scaleFactorRange() {
+    QFETCH(QString, factor);
+    QFETCH(bool, refused);
+    const QByteArray before = qgetenv("QT_SCALE_FACTOR");
+    if (factor.isEmpty()) {
+        qunsetenv("QT_SCALE_FACTOR");
+    } else {
+        qputenv("QT_SCALE_FACTOR", factor.toUtf8());
+    }
+    const std::string line = BadScaleFactor();
+    if (before.isNull()) {
+        qunsetenv("QT_SCALE_FACTOR");
+    } else {
+        qputenv("QT_SCALE_FACTOR", before);
+    }
+    QVERIFY2(line.empty() != refused, line.c_str());
 }
 
 QTEST_GUILESS_MAIN(TestStartupFailure)

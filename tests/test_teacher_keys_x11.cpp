@@ -161,6 +161,7 @@ class TestTeacherKeysX11 : public QObject {
     void saveCancelledWritesNothing();
     void unwritableFolderGetsAMessageAndNoFile();
     void printSaveIsThreeTimesAsFine();
+    void printSaveInFullScreenIsTheLessonAlone();
     void saveDuringTheRideWaitsForItsEnd_data();
     void saveDuringTheRideWaitsForItsEnd();
     void saveWhileTheOneSecondRideWaitsAsksAtOnce();
@@ -562,6 +563,40 @@ void TestTeacherKeysX11::printSaveIsThreeTimesAsFine() {
     // And the window on the screen is as it was.
     QTRY_COMPARE(Difference(GrabShown(program_->window), shown), QString());
     QCOMPARE(program_->window.devicePixelRatioF(), 1.0);
+}
+
+void TestTeacherKeysX11::printSaveInFullScreenIsTheLessonAlone() {
+    program_->zoom.ToggleFullScreen();
+    // At the zoom that fills the screen, and drawn so: the sky white at the lesson's top
+    // right, the black beside it.
+    QTRY_VERIFY(program_->window.isFullScreen() && program_->window.devicePixelRatioF() > 1.5);
+    const double ratio = program_->window.devicePixelRatioF();
+    const int right = qRound(851 * ratio);
+    QTRY_VERIFY([&] {
+        const QImage shot = GrabShown(program_->window);
+        return shot.width() > right + 4 && (shot.pixel(right - 40, 4) & 0xFFFFFF) == 0xFFFFFF &&
+               (shot.pixel(right + 4, 4) & 0xFFFFFF) == 0;
+    }());
+    const QImage shown = GrabShown(program_->window);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("print.png"));
+    QCOMPARE(SaveTo(path, true), path);
+    // The lesson at the top left, three times as fine as the screen shows it; not the
+    // black around it.
+    const QImage print(path);
+    QCOMPARE(print.size(), QSize(qRound(851 * ratio * 3), qRound(364 * ratio * 3)));
+    const QImage down = ScaledDown(print, 3);
+    int far = 0;
+    for (int y = 0; y < down.height(); ++y) {
+        for (int x = 0; x < down.width(); ++x) {
+            far += !LooksLike(down.pixelColor(x, y), shown.pixelColor(x, y), 48);
+        }
+    }
+    QVERIFY2(far < down.width() * down.height() / 50, qPrintable(QString::number(far)));
+    // Within the memory a print picture may take, so not lowered: its name says nothing.
+    QVERIFY2(!suggested_.contains(QLatin1String("too large")), qPrintable(suggested_));
+    program_->zoom.ToggleFullScreen();
+    QTRY_VERIFY(!program_->window.isFullScreen());
 }
 
 void TestTeacherKeysX11::saveDuringTheRideWaitsForItsEnd_data() {

@@ -74,6 +74,8 @@ class TestZoomStartX11 : public QObject {
     void keptViewAtTheNextStart_data();
     void keptViewAtTheNextStart();
     void endingKeepsTheView();
+    void twoScreensOfOneNameToldApart_data();
+    void twoScreensOfOneNameToldApart();
     void fittedZoomIsNotKept();
     void commandLineIsForThatStartOnly_data();
     void commandLineIsForThatStartOnly();
@@ -186,6 +188,34 @@ void TestZoomStartX11::endingKeepsTheView() {
     QCOMPARE(kept.value(QStringLiteral("view/zoom")).toDouble(), 1.5);
     QCOMPARE(kept.value(QStringLiteral("view/fullScreen")).toString(), QStringLiteral("false"));
     QCOMPARE(kept.value(QStringLiteral("view/screen")).toString(), QStringLiteral("screen"));
+}
+
+void TestZoomStartX11::twoScreensOfOneNameToldApart_data() {
+    QTest::addColumn<QString>("kept");  // the screen the settings name
+    QTest::addColumn<int>("xScreen");   // the X screen it opens on
+    QTest::addRow("the first, by its name alone") << "screen" << 0;
+    QTest::addRow("the second") << "screen (2)" << 1;
+}
+
+// Xvfb's two screens are both called "screen": each is kept and found again by its order.
+void TestZoomStartX11::twoScreensOfOneNameToldApart() {
+    QFETCH(QString, kept);
+    QFETCH(int, xScreen);
+    ShownLesson lesson(QSize(1280, 1024), QSize(1920, 1080));
+    lesson.LookOnXScreen(xScreen);
+    QVERIFY(QDir(lesson.SettingsFolder()).mkpath(QStringLiteral("org.example")));
+    QFile file(lesson.SettingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("[view]\nzoom=1\nfullScreen=false\nscreen=%1\n").arg(kept).toUtf8());
+    file.close();
+    lesson.Start({});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(lesson.X().ScreenSize(), xScreen == 0 ? QSize(1280, 1024) : QSize(1920, 1080));
+    lesson.Close();
+    QSettings written(lesson.SettingsFile(), QSettings::IniFormat);
+    QCOMPARE(written.value(QStringLiteral("view/screen")).toString(), kept);
 }
 
 void TestZoomStartX11::fittedZoomIsNotKept() {

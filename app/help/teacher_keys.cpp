@@ -9,6 +9,8 @@
 #include "lesson_picture.h"
 #include "lesson_zoom.h"
 #include "picture_file.h"
+#include "picture_save_dialog.h"
+#include "twips.h"
 #include "window_model.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -30,13 +33,15 @@ namespace {
 constexpr int kPrintTimes = 3;
 constexpr int kRideEndLookMs = 50;
 
+// Where the lesson is in the window: at its top left (in full screen the rest is black).
+QRect LessonArea(WindowModel& form) {
+    const Control& lesson = form.Window();
+    return PixelRect(0, 0, lesson.Width(), lesson.Height());
+}
+
 void AskWithDialog(QWidget& parent, const QString& suggested,
                    std::function<void(const QString&)> chosen) {
-    auto* dialog = new QFileDialog(&parent, QStringLiteral("画像を保存 / Save the picture"),
-                                   suggested, QStringLiteral("PNG (*.png)"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("png"));
-    dialog->selectFile(suggested);
+    auto* dialog = new PictureSaveDialog(parent, suggested);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Each way out calls back once: a chosen file, or the dialog closed without one.
     auto answered = std::make_shared<bool>(false);
@@ -111,10 +116,12 @@ void TeacherKeys::HelpClosed() {
 }
 
 void TeacherKeys::HoldPicture() {
-    held_ = LessonPicture(window_, zoom_.ShownZoom(), 1);
+    held_ = LessonPicture(window_, LessonArea(form_), zoom_.ShownZoom(), 1);
     // At rest and while the one-second ride waits nothing moves until the menu is gone:
     // the print's picture is drawn only if it is chosen, after the menu.
-    heldPrint_ = RideInMotion() ? LessonPicture(window_, zoom_.ShownZoom(), kPrintTimes) : QImage();
+    heldPrint_ = RideInMotion()
+                     ? LessonPicture(window_, LessonArea(form_), zoom_.ShownZoom(), kPrintTimes)
+                     : QImage();
     holding_ = true;
 }
 
@@ -131,7 +138,7 @@ QImage TeacherKeys::Picture(int times) {
     if (holding_ && !heldPrint_.isNull()) {
         return heldPrint_;
     }
-    return LessonPicture(window_, zoom_.ShownZoom(), times);
+    return LessonPicture(window_, LessonArea(form_), zoom_.ShownZoom(), times);
 }
 
 void TeacherKeys::CopyPicture() {
@@ -152,6 +159,7 @@ void TeacherKeys::SavePicture(int times) {
         return;  // one file at a time: the dialog is still open
     }
     toSave_ = Picture(times);
+    savedTimes_ = times;
     asking_ = true;
     if (RideInMotion()) {
         notice_->Tell(QStringLiteral("走行が終わったら保存先を聞きます"),
@@ -163,19 +171,26 @@ void TeacherKeys::SavePicture(int times) {
 }
 
 void TeacherKeys::AskWhereToSave() {
+    // A print picture drawn finer than the screen but not as fine as asked says so.
+    const double drawn = toSave_.devicePixelRatio() / window_.devicePixelRatioF();
+    const QString lowered = savedTimes_ > 1 && drawn < savedTimes_ - 0.005
+                                ? QStringLiteral("x%1 (x%2 too large)")
+                                      .arg(std::floor(drawn * 100) / 100)
+                                      .arg(savedTimes_)
+                                : QString();
     const QString suggested =
-        SuggestedPicturePath(form_.Window().Caption(), QDateTime::currentDateTime());
+        SuggestedPicturePath(form_.Window().Caption(), QDateTime::currentDateTime(), lowered);
     askFile_(window_, suggested, [this](const QString& path) { Save(path); });
 }
 
 void TeacherKeys::Save(const QString& path) {
     asking_ = false;
-    const QImage picture = std::exchange(toSave_, QImage());
+    QImage picture = std::exchange(toSave_, QImage());
     if (path.isEmpty()) {
         emit SaveEnded(QString(), QString());
         return;
     }
-    const QString failure = WritePng(picture, path);
+    const QString failure = WritePng(std::move(picture), path);
     if (!failure.isEmpty()) {
         auto* message = new QMessageBox(
             QMessageBox::Warning, QStringLiteral("保存できません / Not saved"),

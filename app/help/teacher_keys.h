@@ -76,6 +76,7 @@ class TeacherKeys final : public QObject {
     QPointer<HelpWindow> help_;
     QPointer<QWidget> returnTo_;  // the window that was active when the help opened
     QImage toSave_;               // the picture of the key, until its file is chosen
+    int savedTimes_ = 1;          // the times the screen's resolution it was asked at
     bool holding_ = false;
     QImage held_;       // at the shown resolution
     QImage heldPrint_;  // for printing: drawn at the hold only while the ride moves on

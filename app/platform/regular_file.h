@@ -13,6 +13,17 @@
 enum class FileKind { Missing, Regular, Other };
 FileKind KindOfFile(const QString& path);
 
+// Where a file written whole beside `path` and renamed into its place (QSaveFile) lands:
+// `path` itself, or for a symbolic link the file it leads to, so the link stays a link.
+// `notAFile` is empty when that is a regular file or nothing yet; otherwise it says in
+// English what is there instead ("It is a device, not a file"), and nothing
+// may be written: the rename would put a file in the place of a device or a FIFO.
+struct FileToReplace {
+    QString path;
+    QString notAFile;
+};
+FileToReplace RegularFileToReplace(const QString& path);
+
 // Reads at most `cap` bytes of the regular file at `path`, without waiting for anything;
 // `kind` says what was there. Empty for anything but a regular file that could be read.
 QByteArray ReadRegularFile(const QString& path, qint64 cap, FileKind& kind);

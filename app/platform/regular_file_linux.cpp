@@ -5,12 +5,14 @@
 #include "regular_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 FileKind KindOfFile(const QString& path) {
     struct stat status {};
@@ -18,6 +20,35 @@ FileKind KindOfFile(const QString& path) {
         return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing : FileKind::Other;
     }
     return S_ISREG(status.st_mode) ? FileKind::Regular : FileKind::Other;
+}
+
+FileToReplace RegularFileToReplace(const QString& path) {
+    FileToReplace file{path, QString()};
+    const QFileInfo link(path);
+    if (link.isSymLink()) {
+        const QString target = link.canonicalFilePath();  // empty while it leads nowhere
+        file.path = target.isEmpty() ? link.symLinkTarget() : target;
+    }
+    struct stat status {};
+    if (stat(QFile::encodeName(file.path).constData(), &status) != 0) {
+        // Nothing there yet, or a folder missing on the way, which the writing reports.
+        if (errno != ENOENT && errno != ENOTDIR) {
+            file.notAFile = QString::fromLocal8Bit(std::strerror(errno));
+        }
+        return file;
+    }
+    if (S_ISFIFO(status.st_mode)) {
+        file.notAFile = QStringLiteral("It is a FIFO (named pipe), not a file");
+    } else if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+        file.notAFile = QStringLiteral("It is a device, not a file");
+    } else if (S_ISSOCK(status.st_mode)) {
+        file.notAFile = QStringLiteral("It is a socket, not a file");
+    } else if (S_ISDIR(status.st_mode)) {
+        file.notAFile = QStringLiteral("It is a folder, not a file");
+    } else if (!S_ISREG(status.st_mode)) {
+        file.notAFile = QStringLiteral("It is not a regular file");
+    }
+    return file;
 }
 
 QByteArray ReadRegularFile(const QString& path, qint64 cap, FileKind& kind) {

@@ -16,6 +16,22 @@ FileKind KindOfFile(const QString& path) {
     return info.isFile() ? FileKind::Regular : FileKind::Other;
 }
 
+FileToReplace RegularFileToReplace(const QString& path) {
+    FileToReplace file{path, QString()};
+    const QFileInfo link(path);
+    if (link.isSymLink()) {
+        const QString target = link.canonicalFilePath();  // empty while it leads nowhere
+        file.path = target.isEmpty() ? link.symLinkTarget() : target;
+    }
+    const QFileInfo info(file.path);
+    if (info.isDir()) {
+        file.notAFile = QStringLiteral("It is a folder, not a file");
+    } else if (info.exists() && !info.isFile()) {
+        file.notAFile = QStringLiteral("It is not a regular file");
+    }
+    return file;
+}
+
 QByteArray ReadRegularFile(const QString& path, qint64 cap, FileKind& kind) {
     kind = KindOfFile(path);
     QFile file(path);

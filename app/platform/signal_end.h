@@ -13,7 +13,9 @@ class QSocketNotifier;
 // First thing in main(), before anything that can wait (the window system's start, the
 // settings): the ending signals are caught from then on, and one that comes before the
 // lesson's window is there ends it as soon as it is. A hang-up or Ctrl+C the program was
-// started ignoring (nohup) stays ignored; a write to a closed pipe is no end either.
+// started ignoring (nohup) stays ignored; a write to a closed pipe is no end either. The
+// ending signals are unblocked, should the program have been started with them blocked,
+// and stay caught to the process's end, a second one during the shutdown included.
 // SignalEnd calls it too, for a program that did not.
 void CatchEndingSignals();
 

@@ -18,8 +18,6 @@ constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // The pipe's ends: written by the handler, read by the event loop.
 int pipeEnds[2] = {-1, -1};
-// Which of kEndingSignals have our handler: not those the program was started ignoring.
-bool caught[sizeof kEndingSignals / sizeof kEndingSignals[0]] = {};
 
 extern "C" void OnEndingSignal(int signal) {
     const int saved = errno;
@@ -35,24 +33,35 @@ void CatchEndingSignals() {
     // A message written to a closed pipe (standard error of a terminal that is gone) costs
     // only the message, not the lesson.
     std::signal(SIGPIPE, SIG_IGN);
-    if (pipeEnds[0] >= 0 || pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
-        return;  // caught already, or the signals keep their default
+    if (pipeEnds[0] >= 0) {
+        return;  // caught already
     }
-    struct sigaction action {};
-    action.sa_handler = OnEndingSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < sizeof kEndingSignals / sizeof kEndingSignals[0]; ++i) {
-        const int signal = kEndingSignals[i];
-        struct sigaction before {};
-        sigaction(signal, nullptr, &before);
-        // Started by nohup, or in the background of a shell without job control: the
-        // hang-up and Ctrl+C are not the program's to take. An end is always.
-        if (signal != SIGTERM && before.sa_handler == SIG_IGN) {
-            continue;
+    // Without a pipe the signals keep their default, which ends the program too.
+    if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) == 0) {
+        struct sigaction action {};
+        action.sa_handler = OnEndingSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (const int signal : kEndingSignals) {
+            struct sigaction before {};
+            sigaction(signal, nullptr, &before);
+            // Started by nohup, or in the background of a shell without job control: the
+            // hang-up and Ctrl+C are not the program's to take. An end is always.
+            if (signal != SIGTERM && before.sa_handler == SIG_IGN) {
+                continue;
+            }
+            sigaction(signal, &action, nullptr);
         }
-        caught[i] = sigaction(signal, &action, nullptr) == 0;
     }
+    // Blocked in the mask the program was started with (a service manager's, a parent's
+    // that forgot it), an end would wait for ever. Unblocked once caught, so one that is
+    // waiting already comes to the handler; the threads Qt starts later inherit it.
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : kEndingSignals) {
+        sigaddset(&ending, signal);
+    }
+    sigprocmask(SIG_UNBLOCK, &ending, nullptr);
 }
 
 SignalEnd::SignalEnd(std::function<void()> end) : end_(std::move(end)) {
@@ -72,20 +81,8 @@ SignalEnd::SignalEnd(std::function<void()> end) : end_(std::move(end)) {
 }
 
 SignalEnd::~SignalEnd() {
-    if (pipeEnds[0] < 0) {
-        return;
-    }
-    struct sigaction standard {};
-    standard.sa_handler = SIG_DFL;
-    sigemptyset(&standard.sa_mask);
-    for (std::size_t i = 0; i < sizeof kEndingSignals / sizeof kEndingSignals[0]; ++i) {
-        if (caught[i]) {
-            sigaction(kEndingSignals[i], &standard, nullptr);
-            caught[i] = false;
-        }
-    }
+    // The handlers stay to the process's end, and the pipe with them: a second ending
+    // signal on the way out (as `timeout` sends one to the process and one to its group)
+    // is one more byte nobody reads, not a death by the signal in place of status 0.
     delete notifier_;
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
-    pipeEnds[0] = pipeEnds[1] = -1;
 }

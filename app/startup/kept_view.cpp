@@ -4,6 +4,7 @@
 
 #include "kept_view.h"
 
+#include "regular_file.h"
 #include "settings_files.h"
 #include "zoom_steps.h"
 
@@ -81,12 +82,8 @@ FilesSay ReadFiles(const QStringList& files) {
 
 // The path to write: a symbolic link into a folder of dotfiles is written through.
 QString PathToWrite(const QString& path) {
-    const QFileInfo link(path);
-    if (!link.isSymLink()) {
-        return path;
-    }
-    const QString target = link.canonicalFilePath();  // empty while it leads nowhere
-    return target.isEmpty() ? link.symLinkTarget() : target;
+    // As a saved picture finds it: a link followed to the file it leads to.
+    return RegularFileToReplace(path).path;
 }
 
 // `value` in the user's file, unless it is what the school presets: left out, a later

@@ -4,6 +4,8 @@
 
 #include "startup_checks.h"
 
+#include "zoom_steps.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -90,15 +92,45 @@ void WatchWindowSystemStart(const std::string& display, const std::string& platf
     usualHandler = qInstallMessageHandler(HoldBack);
 }
 
+namespace {
+
+bool ShowsAWindow(const std::string& platform) {
+    const std::string& name = platform;
+    // X11 and Wayland (wayland-egl too), the desktops a class sees; offscreen, where the
+    // tests draw the window nobody sees, and which ends its message windows at once.
+    return name == "xcb" || name.rfind("wayland", 0) == 0 || name == "offscreen";
+}
+
+}  // namespace
+
+std::string NoWindowPlatform(const std::string& platform) {
+    if (ShowsAWindow(platform)) {
+        return {};
+    }
+    return "escalator: cannot show the lesson window: the window system \"" + platform +
+           "\" shows no window: unset QT_QPA_PLATFORM, or set it to the desktop's (xcb for " +
+           "X11, wayland)";
+}
+
 bool WindowSystemHasScreen() {
-    if (QGuiApplication::primaryScreen() != nullptr) {
+    const std::string started = QGuiApplication::platformName().toStdString();
+    if (QGuiApplication::primaryScreen() != nullptr && ShowsAWindow(started)) {
         return true;
     }
-    std::fprintf(stderr,
-                 "escalator: cannot show the lesson window: the window system \"%s\" has no "
-                 "screen: unset QT_QPA_PLATFORM, or set it to the desktop's (xcb for X11, "
-                 "wayland)\n",
-                 qPrintable(QGuiApplication::platformName()));
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        std::fprintf(stderr,
+                     "escalator: cannot show the lesson window: the window system \"%s\" has "
+                     "no screen: unset QT_QPA_PLATFORM, or set it to the desktop's (xcb for "
+                     "X11, wayland)\n",
+                     started.c_str());
+    } else {
+        std::fprintf(stderr, "%s\n", NoWindowPlatform(started).c_str());
+        std::fflush(stderr);
+        // Ended here, as a failed start ends: these platforms do not free what they made
+        // (vnc its screens, vkkhrdisplay its input devices) when the application goes, and
+        // nothing of ours is made yet.
+        std::_Exit(2);
+    }
     // What Qt said on the way is left unsaid: the line says it all.
     qInstallMessageHandler(usualHandler);
     delete std::exchange(held, nullptr);
@@ -110,13 +142,27 @@ std::string BadScaleFactor() {
     bool ok = false;
     const double factor = text.toDouble(&ok);
     // Qt ignores what is no number, and takes any number, 0 and below too, which breaks
-    // its painting.
-    if (!ok || (factor > 0 && std::isfinite(factor))) {
+    // its painting. The lesson is drawn at QT_SCALE_FACTOR times its zoom, and can be only
+    // at x0.25 to x8: read, and drawn within memory. Below 0.5 the smallest zoom of the
+    // keys (x0.5) cannot be read (0.01 paints nothing); above 8 the lesson at its own size
+    // (x1) is larger than the largest (100 took 8 GB). Between, the zoom's fitting to the
+    // screen keeps the window on it.
+    const double smallest = kSmallestZoom / kZoomSteps[0];
+    const double largest = kLargestZoom;
+    if (!ok || (factor >= smallest && factor <= largest)) {
         return {};
     }
+    const std::string range =
+        QStringLiteral("from %1 to %2").arg(smallest).arg(largest).toStdString();
+    if (!(factor > 0 && std::isfinite(factor))) {
+        return "escalator: QT_SCALE_FACTOR is \"" + text.toStdString() +
+               "\", which is no size: unset it, or set it to a number " + range +
+               " (2 shows everything twice as big)";
+    }
     return "escalator: QT_SCALE_FACTOR is \"" + text.toStdString() +
-           "\", which is no size: unset it, or set it to a number above 0 (2 shows "
-           "everything twice as big)";
+           "\", at which the lesson cannot be drawn: unset it, or set it to a "
+           "number " +
+           range + " (2 shows everything twice as big)";
 }
 
 void WindowSystemStarted() {

@@ -18,13 +18,21 @@
 void WatchWindowSystemStart(const std::string& display, const std::string& platform);
 
 // Call once the QApplication is made, before WindowSystemStarted: a platform that started
-// without a screen (linuxfb without a framebuffer) is a failure, said in one line; false
-// then, and the program ends with status 2.
+// without a screen (linuxfb without a framebuffer), or one that shows no window
+// (NoWindowPlatform), is a failure, said in one line; false then, and the program
+// ends with status 2 (the latter ends it here).
 bool WindowSystemHasScreen();
 
-// One line when QT_SCALE_FACTOR is a number that is no size (0, negative): Qt would take
-// it and crash in its painting. Empty when it is unset, a size, or no number (Qt ignores
-// that). Needs no application object.
+// The line for a platform that started but shows no window on a screen (vnc,
+// vkkhrdisplay, minimal...), where the lesson would run unseen until killed; empty for
+// those that show one (xcb, wayland, the tests' offscreen).
+std::string NoWindowPlatform(const std::string& platform);
+
+// One line when QT_SCALE_FACTOR is a number the lesson cannot be drawn at: 0 or
+// negative, which crashes Qt's painting; below 0.5, where the smallest zoom of the keys
+// cannot be read (0.01 draws nothing); above 8, where the lesson at its own size is
+// larger than it is ever drawn (100 took 8 GB). Empty when it is unset, within the range, or
+// no number (Qt ignores that). Needs no application object.
 std::string BadScaleFactor();
 
 // Call once the QApplication is made: the messages held back are passed on as they

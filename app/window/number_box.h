@@ -7,7 +7,8 @@
 #include <QLineEdit>
 
 // A single-line, centred number box. The learner can type or paste at most four
-// characters; what the program writes is shown whole.
+// characters, counted as characters (code points), never half of one; what the program
+// writes is shown whole.
 class NumberBox final : public QLineEdit {
     Q_OBJECT
   public:
@@ -17,4 +18,10 @@ class NumberBox final : public QLineEdit {
 
     // Shows a text written by the program, without cutting it to the typed limit.
     void ShowProgramText(const QString& text);
+
+  private:
+    friend class TypedLimit;
+    // What may be typed now: four characters, or as many as the program last wrote.
+    qsizetype limit_ = kTypedLimit;
+    bool programWriting_ = false;
 };
