@@ -5,7 +5,7 @@
 #   assets/         Qt Gui
 #   app/platform/   Qt Gui
 #   app/painting/   model/, assets/, Qt Gui: no widget
-#   app/zoom/       assets/, Qt Widgets; the only part that may include Qt's private headers
+#   app/zoom/       assets/, app/painting/, Qt Widgets; the only part that may include Qt's private headers
 #   app/window/     model/, ride/, assets/, app/painting/, app/platform/, Qt Widgets
 #   app/help/       model/, assets/, app/zoom/, Qt Widgets
 #   app/startup/    everything below
@@ -118,7 +118,7 @@ zoom_public=()
 for f in app/zoom/*.h app/zoom/*.cpp; do
     [[ $f == "${zoom_private[0]}" ]] || zoom_public+=("$f")
 done
-check_files zoom_public widgets app/zoom assets
+check_files zoom_public widgets app/zoom assets app/painting
 check_files zoom_private private app/zoom
 check app/window widgets app/window model ride assets app/painting app/platform
 check app/help widgets app/help app/zoom model assets

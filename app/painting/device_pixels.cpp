@@ -1,5 +1,7 @@
 #include "device_pixels.h"
 
+#include "ratio_painter.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTransform>
@@ -52,7 +54,8 @@ QImage AtDeviceResolution(const QImage& picture, double ratio) {
     // Drawn on a device of that ratio, as the window's paint would draw it.
     pixels.setDevicePixelRatio(ratio);
     {
-        QPainter painter(&pixels);
+        QPainter painter;
+        BeginAtRatio(painter, pixels);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QPointF(0, 0), picture);
     }

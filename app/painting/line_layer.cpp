@@ -3,6 +3,7 @@
 #include "device_image.h"
 #include "device_pixels.h"
 #include "line_reach.h"
+#include "ratio_painter.h"
 
 #include <QPainter>
 #include <QPen>
@@ -121,7 +122,8 @@ void LineLayer::Draw(const QLineF& ends, const QColor& colour, double width, dou
     // A flat-ended line and a disc at each end. Qt draws a flat-ended smoothed line
     // directly, where round caps would send the whole line through its general path
     // stroker at several times the cost.
-    QPainter onLayer(&pixels_);
+    QPainter onLayer;
+    BeginAtRatio(onLayer, pixels_);
     onLayer.setRenderHint(QPainter::Antialiasing);
     onLayer.translate(-QPointF(area.topLeft()));
     onLayer.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
@@ -171,7 +173,8 @@ const LineLayer::RoundEnd& LineLayer::EndAt(const QPointF& phase) {
     // Drawn at the layer's ratio, as the disc would be drawn on the layer itself.
     disc.pixels.setDevicePixelRatio(ratio_);
     {
-        QPainter painter(&disc.pixels);
+        QPainter painter;
+        BeginAtRatio(painter, disc.pixels);
         painter.setRenderHint(QPainter::Antialiasing);
         DrawDisc(painter, (QPointF(disc.margin, disc.margin) + phase) / ratio_, colour_, width_);
     }

@@ -1,5 +1,6 @@
 #include "lesson_zoom.h"
 
+#include "painting_below_one.h"
 #include "pictures_at.h"
 #include "screen_cover.h"
 #include "screen_zoom.h"
@@ -96,6 +97,7 @@ void LessonZoom::Start(QScreen* screen, double zoom, bool fullScreen) {
 }
 
 void LessonZoom::Show() {
+    FollowRatioBelowOne(window_);  // QT_SCALE_FACTOR below 1, or a zoom fitted below it
     if (fullScreen_) {
         window_.showFullScreen();
     } else {
@@ -111,6 +113,7 @@ void LessonZoom::ScreenChanged(QScreen* screen) {
     if (screen != nullptr) {
         SetScreenZoom(*screen, zoom_);
         FollowScreenZoom(window_);
+        FollowRatioBelowOne(window_);
     }
 }
 
@@ -124,6 +127,7 @@ void LessonZoom::Apply(double zoom) {
     SetScreenZoom(screen, zoom);
     zoom_ = zoom;
     FollowScreenZoom(window_);
+    FollowRatioBelowOne(window_);
     emit Zoomed();
     // Every control is somewhere else on the screen now.
     QAccessibleEvent moved(&window_, QAccessible::LocationChanged);
