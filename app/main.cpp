@@ -4,6 +4,7 @@
 #include "kept_view.h"
 #include "lesson_program.h"
 #include "pictures_at.h"
+#include "screen_zoom.h"
 #include "signal_end.h"
 #include "start_ratio.h"
 #include "startup_checks.h"
@@ -57,10 +58,13 @@ int main(int argc, char* argv[]) {
             screen = candidate;
         }
     }
+    // Qt tried with a zoom before anything is drawn or set up at the screen's ratio (the
+    // zoom's start finds the answer kept).
+    QScreen& shown = screen != nullptr ? *screen : *QGuiApplication::primaryScreen();
+    const bool zooms = ScreenZoomWorks(shown);
     // A zoomed start's pictures are drawn while the window and its widgets are made.
-    if (!view.fullScreen && view.zoom != 1.0) {
-        const QScreen* shown = screen != nullptr ? screen : QGuiApplication::primaryScreen();
-        PreparePicturesAt(shown->devicePixelRatio() * view.zoom);
+    if (zooms && !view.fullScreen && view.zoom != 1.0) {
+        PreparePicturesAt(shown.devicePixelRatio() * view.zoom);
     }
     LessonProgram program;
     program.zoom.Start(screen, view.zoom, view.fullScreen);

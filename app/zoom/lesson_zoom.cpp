@@ -13,9 +13,11 @@
 #include <QShortcut>
 #include <QWidget>
 #include <QWindow>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 
 LessonZoom::LessonZoom(QWidget& window) : window_(window), lessonSize_(window.size()) {
@@ -25,6 +27,7 @@ LessonZoom::LessonZoom(QWidget& window) : window_(window), lessonSize_(window.si
             // Application-wide, so that they work whichever control has the focus; a
             // shortcut takes its keys before the control does, and only its keys.
             auto* shortcut = new QShortcut(sequence, &window_);
+            keys_.push_back(shortcut);
             shortcut->setContext(Qt::ApplicationShortcut);
             shortcut->setAutoRepeat(false);
             connect(shortcut, &QShortcut::activated, this, act);
@@ -82,6 +85,11 @@ void LessonZoom::Start(QScreen* screen, double zoom, bool fullScreen) {
     if (screen != nullptr) {
         window_.setScreen(screen);
     }
+    if (!ScreenZoomWorks(Screen())) {
+        TurnOff();
+        zoom = 1.0;
+        fullScreen = false;
+    }
     // The design place, on the chosen screen.
     const QPoint design =
         window_.geometry().topLeft() - QGuiApplication::primaryScreen()->geometry().topLeft();
@@ -94,6 +102,18 @@ void LessonZoom::Start(QScreen* screen, double zoom, bool fullScreen) {
         ToggleFullScreen();
         fullScreenChosen_.reset();  // asked for at the start, not chosen
     }
+}
+
+void LessonZoom::TurnOff() {
+    working_ = false;
+    for (QShortcut* key : keys_) {
+        key->setEnabled(false);
+    }
+    std::fprintf(stderr,
+                 "escalator: the zoom is off (Ctrl+plus, Ctrl+minus, Ctrl+0, F11): Qt %s "
+                 "zooms a screen otherwise than the Qt releases the zoom was made with; the "
+                 "lesson is shown at x1\n",
+                 qVersion());
 }
 
 void LessonZoom::Show() {
@@ -110,7 +130,7 @@ void LessonZoom::Show() {
 
 void LessonZoom::ScreenChanged(QScreen* screen) {
     // Moved to another screen: the lesson keeps its zoom there, on that screen's own ratio.
-    if (screen != nullptr) {
+    if (screen != nullptr && working_) {
         SetScreenZoom(*screen, zoom_);
         FollowScreenZoom(window_);
         FollowRatioBelowOne(window_);
@@ -118,7 +138,7 @@ void LessonZoom::ScreenChanged(QScreen* screen) {
 }
 
 void LessonZoom::Apply(double zoom) {
-    if (zoom == zoom_) {
+    if (zoom == zoom_ || !working_) {
         return;
     }
     QScreen& screen = Screen();
@@ -176,6 +196,9 @@ void LessonZoom::CoverScreen(double zoom) {
 }
 
 void LessonZoom::ZoomTo(double wanted) {
+    if (!working_) {
+        return;
+    }
     // The window grows from its corner where it is on the screen now.
     const QPoint corner = WindowSystemCorner();
     if (!fullScreen_) {
@@ -211,6 +234,9 @@ void LessonZoom::ZoomToOne() {
 }
 
 void LessonZoom::ToggleFullScreen() {
+    if (!working_) {
+        return;
+    }
     fullScreenChosen_ = !fullScreen_;
     if (!fullScreen_) {
         windowedZoom_ = zoom_;

@@ -6,8 +6,10 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QScreen;
+class QShortcut;
 class QWidget;
 
 // How big the teacher shows the lesson: a zoom on top of the screen's own device pixel
@@ -27,8 +29,11 @@ class LessonZoom final : public QObject {
 
     // Before the window is first shown: its screen (nullptr: the primary one), at the
     // design place on it, and how it is to be shown. Show() then shows it so.
+    // A Qt that does not zoom a screen as the zoom needs (ScreenZoomWorks) leaves the lesson
+    // at x1 with the keys off, and says so in one line.
     void Start(QScreen* screen, double zoom, bool fullScreen);
     void Show();
+    bool Working() const { return working_; }
 
     double Zoom() const { return fullScreen_ ? windowedZoom_ : zoom_; }  // out of full screen
     double ShownZoom() const { return zoom_; }
@@ -64,8 +69,12 @@ class LessonZoom final : public QObject {
     void KeepOnScreen(QPoint windowSystemCorner);
     QPoint WindowSystemCorner() const;
 
+    void TurnOff();
+
     QWidget& window_;
     const QSize lessonSize_;
+    std::vector<QShortcut*> keys_;
+    bool working_ = true;
     double zoom_ = 1.0;
     bool fullScreen_ = false;
     double windowedZoom_ = 1.0;  // to go back to from full screen
