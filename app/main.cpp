@@ -2,6 +2,7 @@
 #include "display_check.h"
 #include "image_transfer.h"
 #include "kept_view.h"
+#include "large_blocks.h"
 #include "lesson_program.h"
 #include "pictures_at.h"
 #include "screen_zoom.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    GiveLargeBlocksBack();
     CatchEndingSignals();
     // --help and --version answer without a display; Qt's own options are left for Qt.
     const CommandLineRequest request = ReadCommandLine(argc, argv);

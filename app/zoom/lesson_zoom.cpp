@@ -1,5 +1,6 @@
 #include "lesson_zoom.h"
 
+#include "native_window.h"
 #include "painting_below_one.h"
 #include "pictures_at.h"
 #include "screen_cover.h"
@@ -123,8 +124,33 @@ void LessonZoom::Show() {
     } else {
         window_.show();
     }
+    FollowNativeWindow();
+}
+
+void LessonZoom::FollowNativeWindow() {
     if (QWindow* handle = window_.windowHandle()) {
-        connect(handle, &QWindow::screenChanged, this, &LessonZoom::ScreenChanged);
+        connect(handle, &QWindow::screenChanged, this, &LessonZoom::ScreenChanged,
+                Qt::UniqueConnection);
+    }
+    largestArea_ = NativeArea();
+}
+
+double LessonZoom::NativeArea() const {
+    const double ratio = WindowSystemRatio(Screen());
+    return window_.width() * ratio * window_.height() * ratio;
+}
+
+void LessonZoom::RenewIfShrunk() {
+    const double area = NativeArea();
+    largestArea_ = std::max(largestArea_, area);
+    // Back from six times the pixels or more (x2.5 or x3 to x1, full screen to x1): Qt's
+    // buffer for the largest size would stay, some 16 MB; a new window gives it up
+    // (bench/run.sh: memory). A window the window system shows anew is a cost of its own,
+    // so it is not made for a smaller step.
+    if (window_.isVisible() && area * 6 <= largestArea_) {
+        RenewNativeWindow(window_);
+        FollowNativeWindow();
+        ++renewals_;
     }
 }
 
@@ -211,6 +237,7 @@ void LessonZoom::ZoomTo(double wanted) {
         Apply(fitted);
         KeepOnScreen(corner);
     }
+    RenewIfShrunk();
 }
 
 void LessonZoom::ZoomIn() {
@@ -246,6 +273,7 @@ void LessonZoom::ToggleFullScreen() {
         if (window_.isVisible()) {
             window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
         }
+        largestArea_ = std::max(largestArea_, NativeArea());
         return;
     }
     fullScreen_ = false;
@@ -253,4 +281,5 @@ void LessonZoom::ToggleFullScreen() {
     Apply(FittingZoom(windowedZoom_, WindowSystemSizeAtOne(), WindowedRoom()));
     window_.setFixedSize(lessonSize_);
     KeepOnScreen(windowedCorner_);
+    RenewIfShrunk();
 }

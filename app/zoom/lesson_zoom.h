@@ -34,6 +34,9 @@ class LessonZoom final : public QObject {
     void Start(QScreen* screen, double zoom, bool fullScreen);
     void Show();
     bool Working() const { return working_; }
+    // How often the window-system window was made anew (after a zoom down to a sixth of its
+    // pixels or less).
+    int NativeWindowsRenewed() const { return renewals_; }
 
     double Zoom() const { return fullScreen_ ? windowedZoom_ : zoom_; }  // out of full screen
     double ShownZoom() const { return zoom_; }
@@ -70,11 +73,18 @@ class LessonZoom final : public QObject {
     QPoint WindowSystemCorner() const;
 
     void TurnOff();
+    // The window-system window's pixels now; after a zoom down to a sixth or less of the
+    // most it had, the window made anew.
+    double NativeArea() const;
+    void RenewIfShrunk();
+    void FollowNativeWindow();  // what is tied to the window-system window
 
     QWidget& window_;
     const QSize lessonSize_;
     std::vector<QShortcut*> keys_;
     bool working_ = true;
+    double largestArea_ = 0;  // the most window-system pixels the window had
+    int renewals_ = 0;
     double zoom_ = 1.0;
     bool fullScreen_ = false;
     double windowedZoom_ = 1.0;  // to go back to from full screen
