@@ -35,9 +35,13 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     ChooseWindowSystem();
-    // How repaints reach the window system follows the zoom the command line asks for;
-    // the kept view is read once the application is made (its settings need it).
-    ChooseImageTransfer(StartRatio(request.zoom.value_or(1.0)));
+    // The zoom, full screen and screen the teacher last left, unless the command line
+    // asks otherwise; a kept screen that is gone gives the primary one. Read before the
+    // application is made: how repaints reach the window system follows the zoom the
+    // window starts at, asked or kept, and is fixed with the connection.
+    const KeptView kept = ReadKeptView();
+    const ViewAtStart view = ChooseViewAtStart(request.zoom, request.fullScreen, kept);
+    ChooseImageTransfer(StartRatio(view));
     WatchWindowSystemStart(QtDisplayOption(argc, argv), QtPlatformOption(argc, argv));
     QApplication app(argc, argv);
     if (!WindowSystemHasScreen()) {
@@ -50,10 +54,6 @@ int main(int argc, char* argv[]) {
     if (!JapaneseFaceInstalled()) {
         return 2;
     }
-    // The zoom, full screen and screen the teacher last left, unless the command line
-    // asks otherwise; a kept screen that is gone gives the primary one.
-    const KeptView kept = ReadKeptView();
-    const ViewAtStart view = ChooseViewAtStart(request.zoom, request.fullScreen, kept);
     QScreen* screen = nullptr;
     for (QScreen* candidate : QGuiApplication::screens()) {
         if (!view.screen.isEmpty() && candidate->name() == view.screen) {
