@@ -220,22 +220,23 @@ void TestZoomBelowOneX11::rideStartedByClickOrKey() {
         QTRY_VERIFY_WITH_TIMEOUT(x.Grab(lesson->Window()).copy(mark) != rest.copy(mark), 5000);
         click(DesignCentre(wd::kStartButtonName));
     }
-    // Ended: nothing moves any more, and the figure has left its place at rest.
-    const QRect figureAtRest(FigureCorner(), QSize(qRound(38 * kZoom), qRound(64 * kZoom)));
+    // Ended: the figure at the belt's top (its skin-coloured face at the top right), and
+    // nothing moves any more.
+    const auto skinAtTheTop = [](const QImage& shot) {
+        int skin = 0;
+        for (int y = 0; y < qRound(60 * kZoom); ++y) {
+            for (int column = qRound(680 * kZoom); column < qRound(760 * kZoom); ++column) {
+                skin += LooksLike(shot.pixelColor(column, y), kSkin, 24);
+            }
+        }
+        return skin;
+    };
+    QVERIFY(skinAtTheTop(rest) < 10);
     QImage shot;
     QImage before;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (shot = x.Grab(lesson->Window()),
-         std::exchange(before, shot) == shot && shot.copy(figureAtRest) != rest.copy(figureAtRest)),
-        15000);
-    // Then the figure stands at the belt's top: its skin-coloured face at the top right.
-    int skin = 0;
-    for (int y = 0; y < qRound(60 * kZoom); ++y) {
-        for (int xx = qRound(680 * kZoom); xx < qRound(760 * kZoom); ++xx) {
-            skin += LooksLike(shot.pixelColor(xx, y), kSkin, 24);
-        }
-    }
-    QVERIFY2(skin >= 10, qPrintable(QStringLiteral("%1 skin pixels at the top").arg(skin)));
+    QTRY_VERIFY_WITH_TIMEOUT((shot = x.Grab(lesson->Window()),
+                              std::exchange(before, shot) == shot && skinAtTheTop(shot) >= 10),
+                             20000);
     if (byKey) {
         return;
     }

@@ -144,10 +144,11 @@ void LessonZoom::RenewIfShrunk() {
     const double area = NativeArea();
     largestArea_ = std::max(largestArea_, area);
     // Back from six times the pixels or more (x2.5 or x3 to x1, full screen to x1): Qt's
-    // buffer for the largest size would stay, some 16 MB; a new window gives it up
+    // buffer for the largest size would stay on X11, some 16 MB; a new window gives it up
     // (bench/run.sh: memory). A window the window system shows anew is a cost of its own,
-    // so it is not made for a smaller step.
-    if (window_.isVisible() && area * 6 <= largestArea_) {
+    // so it is not made for a smaller step, nor where Qt keeps no such buffer.
+    static const bool keepsLargestBuffer = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (keepsLargestBuffer && window_.isVisible() && area * 6 <= largestArea_) {
         RenewNativeWindow(window_);
         FollowNativeWindow();
         ++renewals_;
