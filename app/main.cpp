@@ -7,8 +7,10 @@
 #include "image_transfer.h"
 #include "kept_screen.h"
 #include "kept_view.h"
+#include "large_blocks.h"
 #include "lesson_program.h"
 #include "pictures_at.h"
+#include "screen_zoom.h"
 #include "signal_end.h"
 #include "start_ratio.h"
 #include "startup_checks.h"
@@ -20,6 +22,7 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    GiveLargeBlocksBack();
     CatchEndingSignals();
     // --help and --version answer without a display; Qt's own options are left for Qt.
     const CommandLineRequest request = ReadCommandLine(argc, argv);
@@ -37,10 +40,13 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     ChooseWindowSystem();
-    // How repaints reach the window system is chosen before the application is made, so
-    // it follows the zoom the command line asks for alone; the kept view is read below,
-    // where the screen it names can be looked for among the screens Qt found.
-    ChooseImageTransfer(StartRatio(request.zoom.value_or(1.0)));
+    // The zoom, full screen and screen the teacher last left, unless the command line
+    // asks otherwise; a kept screen that is gone gives the primary one. Read before the
+    // application is made: how repaints reach the window system follows the zoom the
+    // window starts at, asked or kept, and is fixed with the connection.
+    const KeptView kept = ReadKeptView();
+    const ViewAtStart view = ChooseViewAtStart(request.zoom, request.fullScreen, kept);
+    ChooseImageTransfer(StartRatio(view));
     WatchWindowSystemStart(QtDisplayOption(argc, argv), QtPlatformOption(argc, argv));
     QApplication app(argc, argv);
     if (!WindowSystemHasScreen()) {
@@ -53,16 +59,16 @@ int main(int argc, char* argv[]) {
     if (!JapaneseFaceInstalled()) {
         return 2;
     }
-    // The zoom, full screen and screen the teacher last left, unless the command line
-    // asks otherwise; a kept screen that is gone gives the primary one.
-    const KeptView kept = ReadKeptView();
-    const ViewAtStart view = ChooseViewAtStart(request.zoom, request.fullScreen, kept);
     QScreen* screen = KeptScreen(view.screen);
+    // Qt tried with a zoom before anything is drawn or set up at the screen's ratio (the
+    // zoom's start finds the answer kept).
+    QScreen& shown = screen != nullptr ? *screen : *QGuiApplication::primaryScreen();
+    const bool zooms = ScreenZoomWorks(shown);
     // The pictures are decoded, or for a zoomed start drawn, while the window and its
-    // widgets are made, at the zoom fitted to the screen: the one the window paints at.
+    // widgets are made, at the zoom fitted to the screen: the one the window paints at
+    // (at x1 when Qt's zoom does not work here).
     if (!view.fullScreen) {
-        const QScreen* shown = screen != nullptr ? screen : QGuiApplication::primaryScreen();
-        PreparePicturesAt(FittedStartRatio(*shown, view.zoom));
+        PreparePicturesAt(zooms ? FittedStartRatio(shown, view.zoom) : shown.devicePixelRatio());
     }
     LessonProgram program;
     program.zoom.Start(screen, view.zoom, view.fullScreen);

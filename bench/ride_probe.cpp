@@ -7,6 +7,10 @@
 // Prints the ride's wall time and the CPU time the whole process used meanwhile.
 // --zoom-mid-ride first: the zoom steps up once 2.5 s into the ride, from within the
 // ride's pump as Ctrl+plus does, so the ride's pace across a zoom change is measured.
+// --zoom-to Z: the zoom goes to Z (as the keys take it) once the first frame is shown, and
+// the ride starts when it has settled there: a ride after a zoom change, on the image path
+// the start chose. --transfer connection|shared: that image path whatever the start.
+// --x-server PID: also prints the CPU time the X server (that process) used meanwhile.
 // --record-repaints FILE: writes what each of the ride's repaints painted, in the
 // window's logical pixels, one repaint a line ("x,y,w,h" rectangles with spaces between),
 // for the fair floor (fair_floor_probe.cpp) to replay. The recording costs the ride its
@@ -26,10 +30,14 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -115,6 +123,34 @@ bool TickBoxes(LessonProgram& program, const QStringList& names) {
     return true;
 }
 
+// User and system CPU time of another process, from /proc; -1 if unknown.
+std::int64_t OtherProcessCpuMicroseconds(long long pid) {
+    if (pid <= 0) {
+        return -1;
+    }
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto close = line.rfind(')');
+    if (close == std::string::npos) {
+        return -1;
+    }
+    std::istringstream fields(line.substr(close + 2));
+    std::string field;
+    long long utime = 0;
+    long long stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) {
+            utime = std::stoll(field);
+        } else if (i == 15) {
+            stime = std::stoll(field);
+        }
+    }
+    return (utime + stime) * 1000000 / sysconf(_SC_CLK_TCK);
+}
+
+long long g_xServer = 0;
+
 void Ride(LessonProgram& program, const QStringList& boxes, bool zoomMidRide,
           const QString& recordTo) {
     if (!TickBoxes(program, boxes)) {
@@ -134,7 +170,9 @@ void Ride(LessonProgram& program, const QStringList& boxes, bool zoomMidRide,
     const std::int64_t wall0 = SteadyMicroseconds();
     const std::int64_t cpu0 = ProcessCpuMicroseconds();
     const std::int64_t system0 = SystemMicroseconds();
+    const std::int64_t server0 = OtherProcessCpuMicroseconds(g_xServer);
     start->click();  // returns when the ride is over
+    const std::int64_t server1 = OtherProcessCpuMicroseconds(g_xServer);
     const std::int64_t system1 = SystemMicroseconds();
     const std::int64_t cpu1 = ProcessCpuMicroseconds();
     const std::int64_t wall1 = SteadyMicroseconds();
@@ -142,6 +180,10 @@ void Ride(LessonProgram& program, const QStringList& boxes, bool zoomMidRide,
     std::printf("ride_wall_us=%lld\nride_cpu_us=%lld\nride_system_us=%lld\n",
                 static_cast<long long>(wall1 - wall0), static_cast<long long>(cpu1 - cpu0),
                 static_cast<long long>(system1 - system0));
+    if (server0 >= 0 && server1 >= 0) {
+        std::printf("xserver_cpu_us=%lld\nzoom=%g\n", static_cast<long long>(server1 - server0),
+                    program.zoom.ShownZoom());
+    }
     std::printf("window_paints=%d\nfinished=%d\n", paints.count, finished ? 1 : 0);
     std::printf("peak_rss_kb=%lld\n", static_cast<long long>(PeakResidentKilobytes()));
     bool written = true;
@@ -159,11 +201,32 @@ void Ride(LessonProgram& program, const QStringList& boxes, bool zoomMidRide,
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    ChooseImageTransfer(StartRatio(1.0));  // as the program itself starts at zoom 1
+    QStringList options;
+    for (int i = 1; i < argc; ++i) {
+        options << QString::fromLocal8Bit(argv[i]);
+    }
+    const auto option = [&options](const char* name) {
+        const auto at = options.indexOf(QLatin1String(name));
+        return at >= 0 && at + 1 < options.size() ? options.at(at + 1) : QString();
+    };
+    const QString transfer = option("--transfer");
+    if (transfer == QLatin1String("connection")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    } else if (transfer != QLatin1String("shared")) {
+        ChooseImageTransfer(StartRatio(1.0));  // as the program itself starts at zoom 1
+    }
+    g_xServer = option("--x-server").toLongLong();
+    const double zoomTo = option("--zoom-to").toDouble();
     QApplication app(argc, argv);
     PrepareApplication();
     LessonProgram program;
     QStringList boxes = QCoreApplication::arguments().mid(1);
+    for (const char* name : {"--transfer", "--x-server", "--zoom-to"}) {
+        const auto at = boxes.indexOf(QLatin1String(name));
+        if (at >= 0) {
+            boxes.remove(at, std::min<qsizetype>(2, boxes.size() - at));
+        }
+    }
     const bool zoomMidRide = boxes.removeAll(QStringLiteral("--zoom-mid-ride")) > 0;
     QString recordTo;
     const auto record = boxes.indexOf(QStringLiteral("--record-repaints"));
@@ -171,9 +234,12 @@ int main(int argc, char* argv[]) {
         recordTo = boxes.at(record + 1);
         boxes.remove(record, 2);
     }
-    new FirstFrameWatch(program.window, [&program, boxes, zoomMidRide, recordTo] {
-        // Let the window settle before the learner's first press.
-        QTimer::singleShot(200, [&program, boxes, zoomMidRide, recordTo] {
+    new FirstFrameWatch(program.window, [&program, boxes, zoomMidRide, recordTo, zoomTo] {
+        if (zoomTo > 0) {
+            program.zoom.ZoomTo(zoomTo);
+        }
+        // Let the window settle (at the new zoom, drawn) before the learner's first press.
+        QTimer::singleShot(zoomTo > 0 ? 1000 : 200, [&program, boxes, zoomMidRide, recordTo] {
             Ride(program, boxes, zoomMidRide, recordTo);
         });
     });

@@ -281,6 +281,34 @@ for ((i = 0; i < RIDE_RUNS; i++)); do
     ride_run ride_probe 1 "$WORK/ride_zoom" --zoom-mid-ride L -L numbers
 done
 
+# The two ways of handing repaints to the X server, each forced, at each scale, and a ride
+# zoomed up from x1 on the way a x1 start chose: the whole cost of a ride, the program's
+# CPU and the X server's (the private Xvfb's, read from /proc by the probe).
+path_run() {  # path_run SCALE FILE OPTION...
+    local scale=$1 file=$2
+    shift 2
+    if ! QT_SCALE_FACTOR=$scale timeout 60 "$BIN/ride_probe" --x-server "$ESCALATOR_XVFB_PID" "$@" \
+        L -L numbers >"$WORK/out" 2>"$WORK/err"; then
+        say "ride_probe $* at x$scale failed:"
+        cat "$WORK/out" "$WORK/err" >&2
+        exit 2
+    fi
+    echo $(($(value ride_cpu_us "$WORK/out") + $(value xserver_cpu_us "$WORK/out"))) >>"$file"
+}
+say "$RIDE_RUNS rides with L, -L and numbers on each image path at each scale, and zoomed up from x1, in turn"
+for scale in $SCALES; do
+    : >"$WORK/path_connection_$scale" && : >"$WORK/path_shared_$scale" && : >"$WORK/zoomed_$scale"
+done
+for ((i = 0; i < RIDE_RUNS; i++)); do
+    for scale in $SCALES; do
+        path_run "$scale" "$WORK/path_connection_$scale" --transfer connection
+        path_run "$scale" "$WORK/path_shared_$scale" --transfer shared
+        if [[ $scale != 1 ]]; then
+            path_run 1 "$WORK/zoomed_$scale" --zoom-to "$scale"
+        fi
+    done
+done
+
 # Every core busy: a busy loop per processor, started here and ended by its pid.
 cores=$(nproc)
 say "$RIDE_RUNS rides with L, -L and numbers at x1 beside $cores busy loops"
@@ -433,6 +461,19 @@ for scale in $QUOTA_SCALES; do
     else
         row "ride L, -L and numbers, ×$scale, under an eighth of a processor (X server too): wall ÷ 5.78 s" "not measured: no writable control group" "≤ 1.01" "" "(not run)"
     fi
+done
+for scale in $SCALES; do
+    for path in connection shared; do
+        if [[ $path == connection ]]; then how="over the connection"; else how="in shared memory"; fi
+        row "ride L, -L and numbers, ×$scale, repaints $how: program + X server CPU" "$(ms "$(median <"$WORK/path_${path}_$scale")")" "" "" "(reported)"
+    done
+done
+for scale in $SCALES; do
+    [[ $scale == 1 ]] && continue
+    started=$(median <"$WORK/path_$([[ $(transfer "$scale") == connection ]] && echo connection || echo shared)_$scale")
+    zoomed=$(median <"$WORK/zoomed_$scale")
+    over=$(div "$zoomed" "$started")
+    row "ride L, -L and numbers zoomed up from ×1 to ×$scale (on a ×1 start's image path) ÷ one started at ×$scale ($(transfer "$scale")): program + X server CPU" "$(ms "$zoomed") vs $(ms "$started")" "≤ 1.15" "$(fmt "$over")" "$(verdict "$over" 1.15 le)"
 done
 zoom_rss=$(div "$(median <"$WORK/zoom_rss_20")" "$(median <"$WORK/zoom_rss_0")")
 row "resident memory at ×1 after 20 zoom steps ÷ a fresh ×1 start" "$(mb "$(median <"$WORK/zoom_rss_20")") vs $(mb "$(median <"$WORK/zoom_rss_0")")" "≤ 1.25" "$(fmt "$zoom_rss")" "$(verdict "$zoom_rss" 1.25 le)"

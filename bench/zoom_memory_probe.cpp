@@ -9,6 +9,7 @@
 // figures for a fresh start.
 #include "first_frame.h"
 #include "image_transfer.h"
+#include "large_blocks.h"
 #include "lesson_program.h"
 #include "start_ratio.h"
 
@@ -39,8 +40,10 @@ void Step(LessonProgram& program, int done, int changes) {
     if (done == changes) {
         // Settled at 1: what the first frame and the zooms left behind.
         QTimer::singleShot(500, [&program] {
-            std::printf("zoom=%g\nrss_kb=%lld\npeak_rss_kb=%lld\n", program.zoom.ShownZoom(),
-                        ResidentKilobytes(), static_cast<long long>(PeakResidentKilobytes()));
+            std::printf("zoom=%g\nrss_kb=%lld\npeak_rss_kb=%lld\nrenewed=%d\n",
+                        program.zoom.ShownZoom(), ResidentKilobytes(),
+                        static_cast<long long>(PeakResidentKilobytes()),
+                        program.zoom.NativeWindowsRenewed());
             std::fflush(stdout);
             QCoreApplication::quit();
         });
@@ -58,6 +61,7 @@ void Step(LessonProgram& program, int done, int changes) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    GiveLargeBlocksBack();
     ChooseImageTransfer(StartRatio(1.0));  // as the program itself starts at zoom 1
     QApplication app(argc, argv);
     PrepareApplication();

@@ -126,14 +126,19 @@ for f in app/painting/*.h app/painting/*.cpp; do
 done
 check_files painting gui app/painting model
 check_files painting_cache gui app/painting assets
-# The zoom's one file on Qt's private interface; the rest of the part on the public one.
-zoom_private=(app/zoom/screen_zoom.cpp)
+# The zoom's one header naming Qt's private parts and the one file including it; the rest
+# of the part on the public interface.
+zoom_private=(app/zoom/screen_zoom.cpp app/zoom/qt_private_zoom.h)
 zoom_public=()
 for f in app/zoom/*.h app/zoom/*.cpp; do
-    [[ $f == "${zoom_private[0]}" ]] || zoom_public+=("$f")
+    [[ $f == "${zoom_private[0]}" || $f == "${zoom_private[1]}" ]] || zoom_public+=("$f")
 done
 check_files zoom_public widgets app/zoom app/painting assets
 check_files zoom_private private app/zoom
+while IFS= read -r file; do
+    [[ $file == "${zoom_private[0]}" ]] ||
+        complain "$file includes qt_private_zoom.h: only ${zoom_private[0]} may"
+done < <(grep -rl --include='*.cpp' --include='*.h' '"qt_private_zoom.h"' app bench tests || true)
 check app/window widgets app/window model ride assets app/painting app/platform
 check app/picture widgets app/picture app/zoom app/platform
 check app/help widgets app/help app/picture app/zoom model assets

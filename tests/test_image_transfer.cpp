@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "image_transfer.h"
+#include "kept_view.h"
 #include "start_ratio.h"
 
 #include <QtTest>
@@ -18,6 +19,8 @@ class TestImageTransfer : public QObject {
     void followsTheStartRatio();
     void startRatio_data();
     void startRatio();
+    void startRatioOfTheViewAskedOrKept_data();
+    void startRatioOfTheViewAskedOrKept();
     void cleanup() {
         qunsetenv("QT_XCB_NO_MITSHM");
         qunsetenv("QT_SCALE_FACTOR");
@@ -69,6 +72,44 @@ void TestImageTransfer::startRatio() {
         qputenv("QT_SCALE_FACTOR", scaleFactor);
     }
     QCOMPARE(StartRatio(zoom), expected);
+}
+
+void TestImageTransfer::startRatioOfTheViewAskedOrKept_data() {
+    QTest::addColumn<double>("asked");  // --scale, 0: none
+    QTest::addColumn<bool>("askedFullScreen");
+    QTest::addColumn<double>("keptZoom");  // 0: none kept
+    QTest::addColumn<bool>("keptFullScreen");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<bool>("overTheConnection");
+    QTest::addRow("nothing asked or kept") << 0.0 << false << 0.0 << false << 1.0 << true;
+    QTest::addRow("--scale 3") << 3.0 << false << 0.0 << false << 3.0 << false;
+    QTest::addRow("x3 kept") << 0.0 << false << 3.0 << false << 3.0 << false;
+    QTest::addRow("x2 kept") << 0.0 << false << 2.0 << false << 2.0 << true;
+    QTest::addRow("--scale 1 over a kept x3") << 1.0 << false << 3.0 << false << 1.0 << true;
+    QTest::addRow("--scale 3 over a kept x1") << 3.0 << false << 1.0 << false << 3.0 << false;
+    QTest::addRow("full screen kept") << 0.0 << false << 1.0 << true << 2.25 << true;
+    QTest::addRow("--fullscreen") << 0.0 << true << 3.0 << false << 2.25 << true;
+    QTest::addRow("--scale 3 over a kept full screen")
+        << 3.0 << false << 1.0 << true << 3.0 << false;
+}
+
+void TestImageTransfer::startRatioOfTheViewAskedOrKept() {
+    QFETCH(double, asked);
+    QFETCH(bool, askedFullScreen);
+    QFETCH(double, keptZoom);
+    QFETCH(bool, keptFullScreen);
+    QFETCH(double, expected);
+    QFETCH(bool, overTheConnection);
+    KeptView kept;
+    if (keptZoom > 0) {
+        kept.zoom = keptZoom;
+    }
+    kept.fullScreen = keptFullScreen;
+    const ViewAtStart view = ChooseViewAtStart(
+        asked > 0 ? std::optional<double>(asked) : std::nullopt, askedFullScreen, kept);
+    QCOMPARE(StartRatio(view), expected);
+    ChooseImageTransfer(StartRatio(view));
+    QCOMPARE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"), overTheConnection);
 }
 
 // Without an application object, written out: QTEST_APPLESS_MAIN leaves its macro's "..."

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "device_pixels.h"
 #include "line_layer.h"
+#include "ratio_painter.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -35,7 +35,7 @@ QImage Painted(LineLayer& layer, const QLineF& line, const QColor& colour, doubl
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter;
-    BeginAtImageRatio(painter, image);
+    BeginAtRatio(painter, image);
     layer.Paint(painter, region, line, colour, kWidth);
     return image;
 }

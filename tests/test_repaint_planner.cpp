@@ -5,6 +5,7 @@
 #include "device_pixels.h"
 #include "line_layer.h"
 #include "line_reach.h"
+#include "ratio_painter.h"
 #include "repaint_planner.h"
 #include "twips.h"
 #include "window_description.h"
@@ -110,7 +111,7 @@ std::vector<QPoint> Inked(const QLineF& ends, double ratio) {
     image.fill(Qt::transparent);
     {
         QPainter painter;
-        BeginAtImageRatio(painter, image);
+        BeginAtRatio(painter, image);
         LineLayer layer;
         layer.Paint(painter, QRegion(QRect(QPoint(0, 0), kWindowPixels)),
                     ends.translated(kToPixelCentres, kToPixelCentres), QColor(255, 0, 255),

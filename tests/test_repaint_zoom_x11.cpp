@@ -128,13 +128,6 @@ void TestRepaintZoomX11::everyFrameAsIfPaintedWhole() {
     QFETCH(double, rideZoom);
     QFETCH(QList<int>, boxes);
     QFETCH(bool, numbers);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    if (std::min(startZoom, rideZoom) * ScreenFactor() < 1) {
-        // Qt 6.4 paints a window below 1 at its places at 1 (its child widgets and its
-        // painter alike): nothing is in place to compare until the zoom works round it.
-        QSKIP("below 1 Qt 6.4 paints the window at its places at 1");
-    }
-#endif
     program_ = std::make_unique<LessonProgram>();
     // Started at the zoom, as the program starts at --scale: the first paint is at it.
     program_->zoom.Start(nullptr, startZoom, false);

@@ -18,8 +18,10 @@
 #include "x_fixture.h"
 #include "x_session.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -70,6 +72,7 @@ class TestZoomKeysX11 : public ShownProgramX11 {
     void zoomInTheMiddleOfTheContinuousRide();
     void zoomWhileTheStepwiseRideWaits();
     void fullScreenShowsTheWholeLessonAndGoesBack();
+    void windowMadeAnewKeepsItsState();
 
   private:
     QWidget* Widget(const Control& c) { return program_->window.WidgetFor(c); }
@@ -344,6 +347,58 @@ void TestZoomKeysX11::fullScreenShowsTheWholeLessonAndGoesBack() {
     QTRY_COMPARE(ShownSize(), QSize(851, 364));
     QCOMPARE(program_->window.minimumSize(), QSize(851, 364));
     QCOMPARE(program_->window.maximumSize(), QSize(851, 364));
+}
+
+void TestZoomKeysX11::windowMadeAnewKeepsItsState() {
+    // Back from full screen on 1920 x 1080 (x2.25, 6.7 times the pixels): the window is
+    // made anew, and nothing of it but its window-system window is new.
+    QWidget& window = program_->window;
+    WindowModel& form = program_->form;
+    auto* box = static_cast<NumberBox*>(Widget(form.riddenBox));
+    box->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QTRY_VERIFY(window.isActiveWindow());
+    const QRect geometry = window.geometry();
+    const WId before = window.winId();
+    const int renewed = program_->zoom.NativeWindowsRenewed();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
+    QVERIFY(accessible != nullptr);
+    const int children = accessible->childCount();
+    const QString name = accessible->text(QAccessible::Name);
+    const QImage shown = GrabShown(window);
+
+    x_->PressKey("F11");
+    QTRY_VERIFY(program_->window.windowState() & Qt::WindowFullScreen);
+    QTRY_COMPARE(x_->Geometry(window.winId()).size(), QSize(1920, 1080));
+    x_->PressKey("F11");
+    QTRY_VERIFY(!program_->zoom.FullScreen());
+
+    QCOMPARE(program_->zoom.NativeWindowsRenewed(), renewed + 1);
+    QVERIFY(window.winId() != before);
+    QVERIFY(!(window.windowState() & Qt::WindowFullScreen));
+    QTRY_COMPARE(window.geometry(), geometry);
+    QTRY_COMPARE(x_->Geometry(window.winId()).size(), QSize(851, 364));
+    QTRY_VERIFY(window.isActiveWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    // The same window for assistive technology, with all its controls.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window), accessible);
+    QVERIFY(accessible->isValid());
+    QCOMPARE(accessible->childCount(), children);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->window(), window.windowHandle());
+    // And it shows what it showed, to the pixel, the focused box's cursor aside.
+    QImage now;
+    QImage then = shown;
+    const auto withoutBox = [&](QImage image) {
+        QPainter(&image).fillRect(box->geometry().adjusted(-2, -2, 2, 2), Qt::black);
+        return image;
+    };
+    QTRY_VERIFY((now = GrabShown(window),
+                 now.size() == then.size() && withoutBox(now) == withoutBox(then)));
+    // Typing goes on where it was.
+    const QString text = box->text();
+    x_->TypeText(QStringLiteral("7"));
+    QTRY_COMPARE(box->text(), text + QStringLiteral("7"));
 }
 
 QTEST_MAIN(TestZoomKeysX11)

@@ -4,6 +4,8 @@
 
 #include "device_pixels.h"
 
+#include "ratio_painter.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTransform>
@@ -36,15 +38,6 @@ void CopyDevicePixels(QPainter& painter, const QPointF& at, const QImage& pixels
     painter.restore();
 }
 
-void BeginAtImageRatio(QPainter& painter, QImage& image) {
-    painter.begin(&image);
-    const double taken = painter.deviceTransform().m11();
-    const double ratio = image.devicePixelRatio();
-    if (taken != ratio) {
-        painter.scale(ratio / taken, ratio / taken);
-    }
-}
-
 QImage AtDeviceResolution(const QImage& picture, double ratio) {
     if (ratio == 1 && picture.devicePixelRatio() == 1) {
         return picture;
@@ -66,7 +59,7 @@ QImage AtDeviceResolution(const QImage& picture, double ratio) {
     pixels.setDevicePixelRatio(ratio);
     {
         QPainter painter;
-        BeginAtImageRatio(painter, pixels);
+        BeginAtRatio(painter, pixels);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QPointF(0, 0), picture);
     }

@@ -29,11 +29,6 @@ class QPainter;
 void CopyDevicePixels(QPainter& painter, const QPointF& at, const QImage& pixels,
                       const QRect& source);
 
-// Begins `painter` on `image` with logical pixels scaled to the image's device pixel ratio.
-// Qt 6.8 does so itself at every ratio; Qt 6.4 only above 1, and below it paints an image
-// of ratio 0.75 as if it were 1.
-void BeginAtImageRatio(QPainter& painter, QImage& image);
-
 // `picture` (logical size) scaled to `ratio` device pixels a pixel and smoothed exactly as
 // Qt smooths it when it paints the picture at that ratio; the picture itself at ratio 1.
 QImage AtDeviceResolution(const QImage& picture, double ratio);

@@ -7,6 +7,7 @@
 #include "device_image.h"
 #include "device_pixels.h"
 #include "line_reach.h"
+#include "ratio_painter.h"
 
 #include <QPainter>
 #include <QPen>
@@ -138,7 +139,7 @@ void LineLayer::Draw(const QLineF& ends, const QColor& colour, double width, dou
     // directly, where round caps would send the whole line through its general path
     // stroker at several times the cost.
     QPainter onLayer;
-    BeginAtImageRatio(onLayer, pixels_);
+    BeginAtRatio(onLayer, pixels_);
     onLayer.setRenderHint(QPainter::Antialiasing);
     onLayer.translate(-QPointF(origin) / ratio);
     onLayer.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
@@ -189,7 +190,7 @@ const LineLayer::RoundEnd& LineLayer::EndAt(const QPointF& phase) {
     disc.pixels.setDevicePixelRatio(ratio_);
     {
         QPainter painter;
-        BeginAtImageRatio(painter, disc.pixels);
+        BeginAtRatio(painter, disc.pixels);
         painter.setRenderHint(QPainter::Antialiasing);
         DrawDisc(painter, (QPointF(disc.margin, disc.margin) + phase) / ratio_, colour_, width_);
     }

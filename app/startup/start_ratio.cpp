@@ -4,6 +4,8 @@
 
 #include "start_ratio.h"
 
+#include "kept_view.h"
+
 #include "screen_zoom.h"
 #include "twips.h"
 #include "window_description.h"
@@ -22,4 +24,8 @@ double FittedStartRatio(const QScreen& screen, double zoom) {
     const double fitted = FittingZoom(zoom, QSizeF(lesson) * WindowSystemRatio(screen),
                                       WindowSystemAvailableGeometry(screen).size());
     return screen.devicePixelRatio() * fitted;
+}
+
+double StartRatio(const ViewAtStart& view) {
+    return StartRatio(view.fullScreen ? kFullScreenZoomAssumed : view.zoom);
 }

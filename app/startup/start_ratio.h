@@ -15,3 +15,11 @@ class QScreen;
 // full screen at `zoom` fitted to the screen's free area as the zoom fits it at the start:
 // known before the window is made, so its pictures can be drawn while it is.
 double FittedStartRatio(const QScreen& screen, double zoom);
+
+struct ViewAtStart;
+
+// The same for the view the lesson starts in, asked on the command line or kept. Full
+// screen fits the lesson to the whole screen, whose size is known only once connected: it
+// is taken as on 1920 x 1080, the usual projector's (x2.25).
+double StartRatio(const ViewAtStart& view);
+inline constexpr double kFullScreenZoomAssumed = 2.25;

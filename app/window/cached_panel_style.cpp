@@ -5,6 +5,7 @@
 #include "cached_panel_style.h"
 
 #include "device_pixels.h"
+#include "ratio_painter.h"
 
 #include <QApplication>
 #include <QPaintDevice>
@@ -50,7 +51,8 @@ void CachedPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         panel.fill(Qt::transparent);
         QStyleOptionFrame atOrigin(*frame);
         atOrigin.rect.moveTopLeft(QPoint(0, 0));
-        QPainter onPanel(&panel);
+        QPainter onPanel;
+        BeginAtRatio(onPanel, panel);
         QProxyStyle::drawPrimitive(element, &atOrigin, &onPanel, widget);
         onPanel.end();
         drawn_.push_back(Drawn{look, std::move(panel)});

@@ -5,6 +5,8 @@
 #include "lesson_zoom.h"
 
 #include "application_shortcuts.h"
+#include "native_window.h"
+#include "painting_below_one.h"
 #include "pictures_at.h"
 #include "screen_cover.h"
 #include "screen_zoom.h"
@@ -17,11 +19,14 @@
 #include <QKeySequence>
 #include <QLoggingCategory>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 #include <QWindow>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 
 // Each zoom asked for and what fitted the screen, when QT_LOGGING_RULES turns it on
@@ -31,7 +36,10 @@ Q_LOGGING_CATEGORY(lcZoom, "escalator.zoom", QtWarningMsg)
 LessonZoom::LessonZoom(QWidget& window) : window_(window), lessonSize_(window.size()) {
     const auto keys = [this](std::initializer_list<QKeySequence> sequences,
                              void (LessonZoom::*act)()) {
-        AddApplicationShortcuts(window_, sequences, this, [this, act] { (this->*act)(); });
+        for (QShortcut* shortcut :
+             AddApplicationShortcuts(window_, sequences, this, [this, act] { (this->*act)(); })) {
+            keys_.push_back(shortcut);
+        }
     };
     // Ctrl+; is the key marked ; and + of a Japanese keyboard, with which Ctrl+plus needs
     // Shift as well.
@@ -106,6 +114,11 @@ void LessonZoom::Start(QScreen* screen, double zoom, bool fullScreen) {
     if (screen != nullptr) {
         window_.setScreen(screen);
     }
+    if (!ScreenZoomWorks(Screen())) {
+        TurnOff();
+        zoom = 1.0;
+        fullScreen = false;
+    }
     // The design place, on the chosen screen.
     const QPoint design =
         window_.geometry().topLeft() - QGuiApplication::primaryScreen()->geometry().topLeft();
@@ -123,27 +136,67 @@ void LessonZoom::Start(QScreen* screen, double zoom, bool fullScreen) {
     }
 }
 
+void LessonZoom::TurnOff() {
+    working_ = false;
+    for (QShortcut* key : keys_) {
+        key->setEnabled(false);
+    }
+    std::fprintf(stderr,
+                 "escalator: the zoom is off (Ctrl+plus, Ctrl+minus, Ctrl+0, F11): Qt %s "
+                 "zooms a screen otherwise than the Qt releases the zoom was made with; the "
+                 "lesson is shown at x1\n",
+                 qVersion());
+}
+
 void LessonZoom::Show() {
+    FollowRatioBelowOne(window_);  // QT_SCALE_FACTOR below 1, or a zoom fitted below it
     if (fullScreen_) {
         window_.showFullScreen();
     } else {
         window_.show();
     }
+    FollowNativeWindow();
+}
+
+void LessonZoom::FollowNativeWindow() {
     if (QWindow* handle = window_.windowHandle()) {
-        connect(handle, &QWindow::screenChanged, this, &LessonZoom::ScreenChanged);
+        connect(handle, &QWindow::screenChanged, this, &LessonZoom::ScreenChanged,
+                Qt::UniqueConnection);
+    }
+    largestArea_ = NativeArea();
+}
+
+double LessonZoom::NativeArea() const {
+    const double ratio = WindowSystemRatio(Screen());
+    return window_.width() * ratio * window_.height() * ratio;
+}
+
+void LessonZoom::RenewIfShrunk() {
+    const double area = NativeArea();
+    largestArea_ = std::max(largestArea_, area);
+    // Back from six times the pixels or more (x2.5 or x3 to x1, full screen to x1): Qt's
+    // buffer for the largest size would stay on X11, some 16 MB; a new window gives it up
+    // (bench/run.sh: memory). A window the window system shows anew is a cost of its own,
+    // so it is not made for a smaller step, nor where Qt keeps no such buffer.
+    static const bool keepsLargestBuffer = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (keepsLargestBuffer && window_.isVisible() && area * 6 <= largestArea_) {
+        RenewNativeWindow(window_);
+        FollowNativeWindow();
+        ++renewals_;
     }
 }
 
 void LessonZoom::ScreenChanged(QScreen* screen) {
     // Moved to another screen: the lesson keeps its zoom there, on that screen's own ratio.
-    if (screen != nullptr) {
+    if (screen != nullptr && working_) {
         SetScreenZoom(*screen, zoom_);
         FollowScreenZoom(window_);
+        FollowRatioBelowOne(window_);
     }
 }
 
 void LessonZoom::Apply(double zoom) {
-    if (zoom == zoom_) {
+    if (zoom == zoom_ || !working_) {
         return;
     }
     QScreen& screen = Screen();
@@ -152,6 +205,7 @@ void LessonZoom::Apply(double zoom) {
     SetScreenZoom(screen, zoom);
     zoom_ = zoom;
     FollowScreenZoom(window_);
+    FollowRatioBelowOne(window_);
     emit Zoomed();
     // Every control is somewhere else on the screen now.
     QAccessibleEvent moved(&window_, QAccessible::LocationChanged);
@@ -202,6 +256,9 @@ void LessonZoom::CoverScreen(double zoom) {
 }
 
 void LessonZoom::ZoomTo(double wanted) {
+    if (!working_) {
+        return;
+    }
     // The window grows from its corner where it is on the screen now.
     const QPoint corner = WindowSystemCorner();
     if (!fullScreen_) {
@@ -215,6 +272,7 @@ void LessonZoom::ZoomTo(double wanted) {
         Apply(fitted);
         KeepOnScreen(corner);
     }
+    RenewIfShrunk();
 }
 
 void LessonZoom::ZoomIn() {
@@ -238,6 +296,9 @@ void LessonZoom::ZoomToOne() {
 }
 
 void LessonZoom::ToggleFullScreen() {
+    if (!working_) {
+        return;
+    }
     fullScreenChosen_ = !fullScreen_;
     if (!fullScreen_) {
         windowedZoom_ = zoom_;
@@ -247,6 +308,7 @@ void LessonZoom::ToggleFullScreen() {
         if (window_.isVisible()) {
             window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
         }
+        largestArea_ = std::max(largestArea_, NativeArea());
         return;
     }
     fullScreen_ = false;
@@ -254,4 +316,5 @@ void LessonZoom::ToggleFullScreen() {
     Apply(FittingZoom(windowedZoom_, WindowSystemSizeAtOne(), WindowedRoom()));
     window_.setFixedSize(lessonSize_);
     KeepOnScreen(windowedCorner_);
+    RenewIfShrunk();
 }

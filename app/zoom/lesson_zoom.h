@@ -10,8 +10,10 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QScreen;
+class QShortcut;
 class QWidget;
 
 // How big the teacher shows the lesson: a zoom on top of the screen's own device pixel
@@ -32,8 +34,14 @@ class LessonZoom final : public QObject {
 
     // Before the window is first shown: its screen (nullptr: the primary one), at the
     // design place on it, and how it is to be shown. Show() then shows it so.
+    // A Qt that does not zoom a screen as the zoom needs (ScreenZoomWorks) leaves the lesson
+    // at x1 with the keys off, and says so in one line.
     void Start(QScreen* screen, double zoom, bool fullScreen);
     void Show();
+    bool Working() const { return working_; }
+    // How often the window-system window was made anew (after a zoom down to a sixth of its
+    // pixels or less).
+    int NativeWindowsRenewed() const { return renewals_; }
 
     double Zoom() const { return fullScreen_ ? windowedZoom_ : zoom_; }  // out of full screen
     double ShownZoom() const { return zoom_; }
@@ -72,8 +80,19 @@ class LessonZoom final : public QObject {
     void KeepOnScreen(QPoint windowSystemCorner);
     QPoint WindowSystemCorner() const;
 
+    void TurnOff();
+    // The window-system window's pixels now; after a zoom down to a sixth or less of the
+    // most it had, the window made anew.
+    double NativeArea() const;
+    void RenewIfShrunk();
+    void FollowNativeWindow();  // what is tied to the window-system window
+
     QWidget& window_;
     const QSize lessonSize_;
+    std::vector<QShortcut*> keys_;
+    bool working_ = true;
+    double largestArea_ = 0;  // the most window-system pixels the window had
+    int renewals_ = 0;
     double zoom_ = 1.0;
     bool fullScreen_ = false;
     double windowedZoom_ = 1.0;  // to go back to from full screen

@@ -4,6 +4,10 @@
 
 #include "screen_zoom.h"
 
+// Everything below Qt's public interface that the zoom uses, and why: nothing else in the
+// program uses Qt's private parts.
+#include "qt_private_zoom.h"
+
 #include <QBackingStore>
 #include <QScreen>
 #include <QSize>
@@ -12,16 +16,9 @@
 #include <QWindow>
 #include <QtGlobal>
 
-// Qt's public interface fixes the scale factor when the program starts (QT_SCALE_FACTOR);
-// its own high-DPI scaling, changed here at run time through its private interface, is
-// what grows every widget, text, check mark and our own painting together, drawn at the
-// device resolution. Nothing else in the program uses Qt's private parts.
-#include <QtGui/private/qfont_p.h>
-#include <QtGui/private/qhighdpiscaling_p.h>
-#include <qpa/qplatformscreen.h>
-#include <qpa/qwindowsysteminterface.h>
-
+#include <cmath>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -37,11 +34,11 @@ double OwnFactor(QScreen& screen) {
     auto found = OwnFactors().find(screen.name());
     if (found == OwnFactors().end()) {
         // Qt's factor is QT_SCALE_FACTOR's times the screen's own.
-        const double own = QHighDpiScaling::factor(&screen) / EnvironmentScaleFactor();
+        const double own = qt_private::ScreenFactor(screen) / EnvironmentScaleFactor();
         found = OwnFactors().emplace(screen.name(), own).first;
         // Qt heeds the screens' factors only once one has been set to other than 1: set so
         // here, before the zoom's own, a zoom that makes it exactly 1 counts as well.
-        QHighDpiScaling::setScreenFactor(&screen, 2.0);
+        qt_private::SetScreenFactor(screen, 2.0);
     }
     return found->second;
 }
@@ -51,24 +48,6 @@ std::map<QString, double>& SetFactors() {
     static std::map<QString, double> factors;
     return factors;
 }
-
-// Qt marks its scaling active for good once a screen's factor is other than 1, and the
-// fonts it sets up while active are neither hinted nor antialiased as the font settings
-// say: a zoom back to 1 would draw its texts unlike a start at 1 does. Qt has no way to
-// unmark it; the marks are reached here through an explicit instantiation, where the
-// access to private members is not checked.
-void ForgetScreenFactors();
-template <bool* Active, bool* ScreenFactorSet, bool* GlobalScaling, bool* PlatformScaling>
-struct ScalingMarks {
-    friend void ForgetScreenFactors() {
-        // As Qt works it out when no screen factor was ever set.
-        *ScreenFactorSet = false;
-        *Active = *GlobalScaling || *PlatformScaling;
-    }
-};
-template struct ScalingMarks<&QHighDpiScaling::m_active, &QHighDpiScaling::m_screenFactorSet,
-                             &QHighDpiScaling::m_globalScalingActive,
-                             &QHighDpiScaling::m_platformPluginDpiScalingActive>;
 
 // Every screen back at the factor Qt gives it unzoomed, and that factor 1.
 bool EveryScreenUnscaled() {
@@ -84,39 +63,68 @@ bool EveryScreenUnscaled() {
     return true;
 }
 
+bool Near(double a, double b) {
+    return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b));
+}
+
+// What a zoom of 2 and back to 1 does to `screen`, as the zoom needs Qt to do it.
+bool RoundTripWorks(QScreen& screen) {
+    const double factor = qt_private::ScreenFactor(screen);
+    const double ratio = screen.devicePixelRatio();
+    const QRect geometry = screen.geometry();
+    const QRect windowSystem = qt_private::WindowSystemGeometry(screen);
+    const bool active = qt_private::ScalingActive();
+    SetScreenZoom(screen, 2.0);
+    const QSize half = screen.geometry().size();
+    const bool zoomed = Near(qt_private::ScreenFactor(screen), factor * 2) &&
+                        Near(screen.devicePixelRatio(), ratio * 2) &&
+                        std::abs(half.width() * 2 - geometry.width()) <= 2 &&
+                        std::abs(half.height() * 2 - geometry.height()) <= 2 &&
+                        qt_private::WindowSystemGeometry(screen) == windowSystem &&
+                        qt_private::ScalingActive();
+    SetScreenZoom(screen, 1.0);
+    // Back as it was, Qt's mark of scaling too (which decides how fonts are set up).
+    return zoomed && Near(qt_private::ScreenFactor(screen), factor) &&
+           Near(screen.devicePixelRatio(), ratio) && screen.geometry() == geometry &&
+           qt_private::ScalingActive() == active;
+}
+
+std::optional<bool>& Tried() {
+    static std::optional<bool> works;
+    return works;
+}
+
 }  // namespace
+
+bool ScreenZoomWorks(QScreen& screen) {
+    if (!Tried()) {
+        Tried() = RoundTripWorks(screen);
+    }
+    return *Tried();
+}
 
 void SetScreenZoom(QScreen& screen, double zoom) {
     if (OwnFactors().count(screen.name()) == 0 && zoom == 1.0) {
         return;  // never zoomed: the screen stays exactly as Qt set it up
     }
     const double factor = OwnFactor(screen) * zoom;
-    QHighDpiScaling::setScreenFactor(&screen, factor);
+    qt_private::SetScreenFactor(screen, factor);
     SetFactors()[screen.name()] = factor;
-    if (QHighDpiScaling::isActive() && EveryScreenUnscaled()) {
-        ForgetScreenFactors();
-        if (!QHighDpiScaling::isActive()) {
-            // The fonts set up while scaled are dropped, those of every widget and text
-            // with them (they are looked up anew in a cache of another number), and set up
-            // again as at a start at 1.
-            QFontCache::cleanup();
+    if (qt_private::ScalingActive() && EveryScreenUnscaled()) {
+        qt_private::ForgetScreenFactors();
+        if (!qt_private::ScalingActive()) {
+            qt_private::DropFonts();
         }
     }
 }
 
 void FollowScreenRatio(QWidget& window) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     QWindow* handle = window.windowHandle();
     if (handle == nullptr || handle->handle() == nullptr) {
         return;
     }
-    // From Qt 6.6 on a window keeps its device pixel ratio until it is told that it
-    // changed (Qt 6.4 asked the screen each time); told now, before what uses it.
-    QWindowSystemInterface::handleWindowDevicePixelRatioChanged<
-        QWindowSystemInterface::SynchronousDelivery>(handle);
-#else
-    Q_UNUSED(window);
-#endif
+    // Told now, before what uses it.
+    qt_private::TellWindowRatio(*handle);
 }
 
 void FollowScreenZoom(QWidget& window) {
@@ -143,17 +151,17 @@ double EnvironmentScaleFactor() {
 }
 
 double WindowSystemRatio(const QScreen& screen) {
-    return QHighDpiScaling::factor(&screen);
+    return qt_private::ScreenFactor(screen);
 }
 
 QRect WindowSystemGeometry(const QScreen& screen) {
-    return screen.handle()->geometry();
+    return qt_private::WindowSystemGeometry(screen);
 }
 
 QRect WindowSystemAvailableGeometry(const QScreen& screen) {
-    return screen.handle()->availableGeometry();
+    return qt_private::WindowSystemAvailableGeometry(screen);
 }
 
 QPoint FromWindowSystem(const QScreen& screen, QPoint point) {
-    return QHighDpi::fromNativePixels(point, &screen);
+    return qt_private::FromNativePixels(screen, point);
 }

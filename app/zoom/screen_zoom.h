@@ -11,7 +11,12 @@ class QScreen;
 class QWidget;
 
 // The zoom of a screen at run time, and the screen in the window system's own pixels.
-// Everything here that reaches below Qt's public interface is in screen_zoom.cpp.
+// Everything here that reaches below Qt's public interface is named in qt_private_zoom.h.
+
+// Whether Qt zooms `screen` as the zoom needs: tried once, by a zoom of 2 and back to 1
+// before any window shows (later calls answer the same). A Qt release the zoom was not
+// tried with may behave otherwise; then the lesson stays at x1 and its zoom keys are off.
+bool ScreenZoomWorks(QScreen& screen);
 
 // Shows everything on `screen` at `zoom` times the device pixel ratio the screen had when
 // the program first zoomed it (its own ratio and QT_SCALE_FACTOR together). Widgets keep

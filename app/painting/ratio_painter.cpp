@@ -1,0 +1,29 @@
+#include "ratio_painter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTransform>
+
+namespace {
+
+bool PainterScalesAt(double ratio) {
+    QImage device(4, 4, QImage::Format_RGB32);
+    device.setDevicePixelRatio(ratio);
+    QPainter painter(&device);
+    return painter.deviceTransform().m11() == ratio;
+}
+
+}  // namespace
+
+bool QtScalesPaintingBelowOne() {
+    static const bool scales = PainterScalesAt(0.5);
+    return scales;
+}
+
+void BeginAtRatio(QPainter& painter, QImage& image) {
+    painter.begin(&image);
+    const double ratio = image.devicePixelRatio();
+    if (ratio < 1 && !QtScalesPaintingBelowOne()) {
+        painter.scale(ratio, ratio);
+    }
+}

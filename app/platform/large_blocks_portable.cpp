@@ -1,0 +1,4 @@
+#include "large_blocks.h"
+
+// Other systems' allocators keep their own way.
+void GiveLargeBlocksBack() {}
