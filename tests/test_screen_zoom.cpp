@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // The zoom's start-up check of Qt (ScreenZoomWorks): on the Qt releases it was made with it
 // finds Qt zooming as needed, and leaves the screen as Qt set it up: its factor, ratio and
 // geometry, and Qt's mark of scaling that decides how fonts are set up.

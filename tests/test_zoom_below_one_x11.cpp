@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // The real program at x0.75, reached the four ways a teacher reaches it: --scale 0.75,
 // Ctrl+minus from x1, QT_SCALE_FACTOR=0.75, and the fit to a 640 x 480 screen. The picture
 // and every control stand at their places times 0.75, the controls take clicks and keys

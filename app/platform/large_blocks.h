@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Has the memory allocator give every large block (a picture, a window's buffer: a megabyte
