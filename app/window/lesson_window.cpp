@@ -10,6 +10,7 @@
 #include "painted_text_accessible.h"
 #include "pictures_at.h"
 #include "qt_event_pump.h"
+#include "ride_announcement.h"
 #include "twips.h"
 #include "window_description.h"
 #include "window_model.h"
@@ -85,6 +86,9 @@ void LessonWindow::ControlChanged(const Control& control, Property property) {
             setWindowTitle(control.Caption());
         }
         return;
+    }
+    if (IsRideMoment(form_, control, property)) {
+        Announce(*this, RideMomentText(form_));
     }
     if (window_description::IsWindowed(control.Kind())) {
         // Where the widget was and is: see HandOverRepaint.
