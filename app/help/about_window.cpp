@@ -45,6 +45,7 @@ AboutWindow::AboutWindow(QWidget* parent)
             .arg(ProgramVersion(), ReleaseDate(), QString::fromLatin1(qVersion()),
                  QStringLiteral(QT_VERSION_STR)));
     licence_->setReadOnly(true);
+    licence_->setAccessibleName(QStringLiteral("ライセンス / Licence"));
     licence_->setPlainText(LicenceText());
     licence_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -4,6 +4,8 @@
 #include "help_rows.h"
 #include "screen_zoom.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -38,6 +40,15 @@ QString Table(const QString& item, const std::vector<HelpRow>& rows) {
     return html + QStringLiteral("</table>");
 }
 
+// The help as a window to assistive technology: a plain widget that is a window of its own
+// is otherwise told as a part of one (a "filler" to a screen reader).
+QAccessibleInterface* HelpAccessible(const QString& key, QObject* object) {
+    if (key == QLatin1String("HelpWindow") && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 QString HelpHtml() {
@@ -52,11 +63,13 @@ QString HelpHtml() {
 
 HelpWindow::HelpWindow(QWidget& lesson)
     : QWidget(&lesson, Qt::Window), lesson_(lesson), text_(new QTextBrowser(this)) {
+    QAccessible::installFactory(HelpAccessible);  // again changes nothing
     setObjectName(QStringLiteral("help"));
     setWindowTitle(QStringLiteral("ヘルプ / Help — ") + lesson.windowTitle());
     setAttribute(Qt::WA_DeleteOnClose, false);
     text_->setHtml(HelpHtml());
     text_->setOpenLinks(false);
+    text_->setAccessibleName(QStringLiteral("キーとボタン / Keys and controls"));
     auto* about = new QPushButton(QStringLiteral("このプログラムについて / About"), this);
     auto* close = new QPushButton(QStringLiteral("閉じる / Close"), this);
     connect(about, &QPushButton::clicked, this, &HelpWindow::OpenAbout);
