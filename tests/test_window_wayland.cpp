@@ -230,18 +230,20 @@ void TestWindowWayland::fullScreenKeyShowsAFreshStart() {
     // F11 there and back shows what a start in full screen and a start in a window show,
     // every control painted. Into and out of full screen the window loses or regains its
     // frame and Qt's Wayland backing store takes a new buffer.
-    const auto screenShowing = [this](bool fullScreen) {
+    // Once the window is in the state and (when given) of the size in pixels it is to be.
+    QPoint corner;  // where the window's contents show on the screen last looked at
+    const auto screenShowing = [this, &corner](bool fullScreen, QSize size = QSize()) {
         // The pointer rests where weston put it, over the window in full screen: hidden,
         // so that only the window shows.
         program_->window.setCursor(Qt::BlankCursor);
         if (!QTest::qWaitFor(
                 [&] {
-                    return Window()->windowStates().testFlag(Qt::WindowFullScreen) == fullScreen;
+                    return Window()->windowStates().testFlag(Qt::WindowFullScreen) == fullScreen &&
+                           (size.isEmpty() || program_->window.size() == size);
                 },
                 kShowMs)) {
             return QImage();
         }
-        QPoint corner;
         QImage screen = Shown(corner);
         // Never shown as painted: the screen as it is, for the comparison to tell how.
         return screen.isNull() ? WestonScreenshot() : screen;
@@ -254,8 +256,9 @@ void TestWindowWayland::fullScreenKeyShowsAFreshStart() {
     QTest::keyClick(Window(), Qt::Key_F11);
     const QImage afterKey = screenShowing(true);
     QTest::keyClick(Window(), Qt::Key_F11);
-    const QImage afterKeyBack = screenShowing(false);
-    QCOMPARE(windowSize(), windowed);
+    const QImage afterKeyBack = screenShowing(false, windowed);
+    const QPoint cornerBack = corner;
+    const QSize sizeBack = windowSize();
 
     program_ = std::make_unique<LessonProgram>();
     program_->zoom.Start(nullptr, 1.0, true);
@@ -265,13 +268,14 @@ void TestWindowWayland::fullScreenKeyShowsAFreshStart() {
     QVERIFY(!fullScreenStart.isNull() && !afterKey.isNull());
     QCOMPARE(afterKey.size(), fullScreenStart.size());
     QCOMPARE(DifferingPixels(afterKey, QPoint(0, 0), fullScreenStart), 0);
+    QCOMPARE(sizeBack, windowed);
 
-    // Back in a window where it was: the window's contents as at the start.
+    // Back in a window, wherever weston puts it: the window's contents as at the start.
     QVERIFY(!windowedStart.isNull() && !afterKeyBack.isNull());
-    const std::optional<QPoint> corner = FindShown(windowedStart, windowedPainted);
-    QVERIFY(corner.has_value());
-    const QImage startContents = windowedStart.copy(QRect(*corner, windowed));
-    QCOMPARE(DifferingPixels(afterKeyBack, *corner, startContents), 0);
+    const std::optional<QPoint> atStart = FindShown(windowedStart, windowedPainted);
+    QVERIFY(atStart.has_value());
+    const QImage startContents = windowedStart.copy(QRect(*atStart, windowed));
+    QCOMPARE(DifferingPixels(afterKeyBack, cornerBack, startContents), 0);
 }
 
 QTEST_MAIN(TestWindowWayland)

@@ -19,6 +19,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -270,6 +271,16 @@ const LessonWindow::LaidOutCaption& LessonWindow::LaidOut(const Control& label) 
         laidOut.width = qRound(line.horizontalAdvance());
     }
     return laidOut;
+}
+
+void LessonWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Out of full screen on Wayland, Qt 6.8 gives the window back the size it had when full
+    // screen was asked for, which is already the screen's: the window keeps its own.
+    const QSize fixed = minimumSize();
+    if (!isFullScreen() && fixed == maximumSize() && size() != fixed) {
+        resize(fixed);
+    }
 }
 
 void LessonWindow::WhenClosed(std::function<void()> handler) {
