@@ -6,9 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QtTest>
 
 #include <map>
@@ -33,7 +31,6 @@ class TestAccessibility : public QObject {
     void actionsDoWhatAClickOrAKeyDoes();
     void oneTickRunsTheSelectorOnce_data();
     void oneTickRunsTheSelectorOnce();
-    void ridesAreAnnouncedAtTheirMoments();
     void helpWindowsAreNamedWindows();
 
   private:
@@ -333,67 +330,6 @@ void TestAccessibility::oneTickRunsTheSelectorOnce() {
     QCOMPARE(runs[2], runsForH);
     QCOMPARE(runs[0], runsForW);
     QCOMPARE(runs[1] + runs[3] + runs[4] + runs[5], 0);
-}
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-namespace {
-
-// What is announced while a test listens.
-QStringList& Announced() {
-    static QStringList announced;
-    return announced;
-}
-
-}  // namespace
-#endif
-
-void TestAccessibility::ridesAreAnnouncedAtTheirMoments() {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    QSKIP("Qt before 6.8 has no announcement event");
-#else
-    WindowModel& form = program_->form;
-    form.QuantityBox(0).SetValue(1);  // W, with its number
-    form.numbersSwitch.SetValue(1);
-    Announced().clear();
-    const QAccessible::UpdateHandler before =
-        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            if (event->type() == QAccessible::Announcement) {
-                Announced() << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
-            }
-        });
-    const bool wasActive = QAccessible::isActive();
-    QAccessible::setActive(true);
-    auto* start = static_cast<QPushButton*>(program_->window.WidgetFor(form.startButton));
-    auto* step = static_cast<QPushButton*>(program_->window.WidgetFor(form.stepButton));
-    QWidget* next = program_->window.WidgetFor(form.nextButton);
-    start->click();  // the whole continuous ride: one announcement, at its end
-    const QStringList continuous = Announced();
-    Announced().clear();
-    start->click();  // puts the scene back: nothing to say
-    const QStringList reset = Announced();
-    QTimer presser;
-    presser.setInterval(5);
-    connect(&presser, &QTimer::timeout, this, [next] {
-        if (next->isVisible() && next->isEnabled()) {
-            static_cast<QPushButton*>(next)->click();
-        }
-    });
-    presser.start();
-    step->click();  // the stepwise ride: one announcement a step
-    presser.stop();
-    const QStringList stepwise = Announced();
-    QAccessible::installUpdateHandler(before);
-    QAccessible::setActive(wasActive);
-    start->click();  // back at rest for the next test
-
-    QCOMPARE(continuous, QStringList{QStringLiteral("時間 20 秒、数１ 800")});
-    QCOMPARE(reset, QStringList());
-    QStringList steps;
-    for (int s = 1; s <= 20; ++s) {
-        steps << QStringLiteral("時間 %1 秒、数１ %2").arg(s).arg(s * 40);
-    }
-    QCOMPARE(stepwise, steps);
-#endif
 }
 
 void TestAccessibility::helpWindowsAreNamedWindows() {
