@@ -382,6 +382,7 @@ void TestAtspiX11::ridesAreAnnounced() {
     QTRY_COMPARE(Announced()->messages, QStringList{QStringLiteral("時間 20 秒")});
     QVERIFY(client_->DoAction(start, press));  // back at rest: nothing said
     QTRY_COMPARE(client_->Name(start), QStringLiteral("スタート"));
+    QCOMPARE(Announced()->messages.size(), 1);
 
     Announced()->messages.clear();
     QVERIFY(client_->DoAction(Child(QStringLiteral("W")), QStringLiteral("Toggle")));
