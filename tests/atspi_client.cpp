@@ -150,3 +150,54 @@ QRect AtspiClient::Extents(const AtspiObject& object) {
     box.endStructure();
     return QRect(x, y, width, height);
 }
+
+QString AtspiClient::Text(const AtspiObject& object) {
+    const QDBusMessage reply = Call(a11y_, object, QStringLiteral("org.a11y.atspi.Text"),
+                                    QStringLiteral("GetText"), {0, -1});
+    return reply.arguments().isEmpty() ? QString() : reply.arguments().first().toString();
+}
+
+bool AtspiClient::HasState(const AtspiObject& object, int state) {
+    const QDBusMessage reply = Call(a11y_, object, kAccessible, QStringLiteral("GetState"));
+    if (reply.arguments().isEmpty()) {
+        return false;
+    }
+    QList<uint> words;
+    const auto array = reply.arguments().first().value<QDBusArgument>();
+    array >> words;
+    const auto word = static_cast<qsizetype>(state / 32);
+    return word < words.size() && (words.at(word) & (1u << (state % 32))) != 0;
+}
+
+QStringList AtspiClient::ActionNames(const AtspiObject& object) {
+    QStringList names;
+    const QDBusMessage reply =
+        Call(a11y_, object, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("GetActions"));
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return names;
+    }
+    const auto array = reply.arguments().first().value<QDBusArgument>();
+    array.beginArray();
+    while (!array.atEnd()) {
+        QString name;
+        QString description;
+        QString keys;
+        array.beginStructure();
+        array >> name >> description >> keys;
+        array.endStructure();
+        names << name;
+    }
+    array.endArray();
+    return names;
+}
+
+bool AtspiClient::DoAction(const AtspiObject& object, const QString& name) {
+    const auto index = ActionNames(object).indexOf(name);
+    if (index < 0) {
+        return false;
+    }
+    const QDBusMessage reply = Call(a11y_, object, QStringLiteral("org.a11y.atspi.Action"),
+                                    QStringLiteral("DoAction"), {static_cast<int>(index)});
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           reply.arguments().first().toBool();
+}

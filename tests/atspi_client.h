@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -58,6 +59,13 @@ class AtspiClient {
     QString Name(const AtspiObject& object);
     QString RoleName(const AtspiObject& object);
     QRect Extents(const AtspiObject& object);  // on the screen
+    QString Text(const AtspiObject& object);   // all of a text's characters
+
+    // Its states, as AT-SPI numbers them (ATSPI_STATE_CHECKED 4, _FOCUSED 12, ...).
+    bool HasState(const AtspiObject& object, int state);
+    // The names of its actions ("Press", "Toggle", "SetFocus", ...), and doing one by name.
+    QStringList ActionNames(const AtspiObject& object);
+    bool DoAction(const AtspiObject& object, const QString& name);
 
   private:
     QString sessionName_;

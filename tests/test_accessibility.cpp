@@ -2,12 +2,18 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "help_window.h"
 #include "lesson_program.h"
+#include "quantity_selector.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 
 // What assistive technology is told of the window: every button, check box and number box
@@ -17,6 +23,7 @@ class TestAccessibility : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
+    void init();
     void cleanupTestCase();
     void everyWidgetIsNamedByItsCaption_data();
     void everyWidgetIsNamedByItsCaption();
@@ -24,6 +31,11 @@ class TestAccessibility : public QObject {
     void paintedTextsAreStaticTextsOfTheWindow();
     void paintedTextsAreFoundByPlace();
     void captionsAreReadAsTheyChange();
+    void actionsDoWhatAClickOrAKeyDoes_data();
+    void actionsDoWhatAClickOrAKeyDoes();
+    void oneTickRunsTheSelectorOnce_data();
+    void oneTickRunsTheSelectorOnce();
+    void helpWindowsAreNamedWindows();
 
   private:
     QAccessibleInterface* Accessible(const Control& c) {
@@ -39,6 +51,15 @@ void TestAccessibility::initTestCase() {
     program_ = std::make_unique<LessonProgram>();
     program_->window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&program_->window));
+}
+
+void TestAccessibility::init() {
+    // Every test function starts with no box ticked, in the model and on the screen.
+    WindowModel& form = program_->form;
+    for (std::int16_t i = 0; i < 6; ++i) {
+        form.QuantityBox(i).SetValue(0);
+    }
+    form.numbersSwitch.SetValue(0);
 }
 
 void TestAccessibility::cleanupTestCase() {
@@ -165,6 +186,171 @@ void TestAccessibility::captionsAreReadAsTheyChange() {
     form.startButton.SetCaption(QStringLiteral("スタート"));
     form.timeDisplay.SetCaption(QString());
     QCOMPARE(time->text(QAccessible::Name), QString());
+}
+
+namespace {
+
+// The boxes ticked in the model, by caption; and whether the screen shows the same.
+QString TickedInModel(WindowModel& form, const LessonWindow& window, bool& screenAgrees) {
+    QStringList ticked;
+    screenAgrees = true;
+    for (Control& c : form.Controls()) {
+        if (c.Kind() != ControlKind::CheckBox) {
+            continue;
+        }
+        if (c.Value() == 1) {
+            ticked << c.Caption();
+        }
+        screenAgrees = screenAgrees && static_cast<QCheckBox*>(window.WidgetFor(c))->isChecked() ==
+                                           (c.Value() == 1);
+    }
+    ticked.sort();
+    return ticked.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+void TestAccessibility::actionsDoWhatAClickOrAKeyDoes_data() {
+    // Each step: a box by caption and the action a screen reader asks of it.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("ticked");  // in the model, by caption, sorted
+    QTest::addColumn<QString>("focused");
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString focus = QAccessibleActionInterface::setFocusAction();
+    QTest::addRow("Toggle W") << QStringList{"W", toggle} << "W"
+                              << "";
+    QTest::addRow("Press W") << QStringList{"W", press} << "W"
+                             << "";
+    QTest::addRow("Toggle W twice") << QStringList{"W", toggle, "W", toggle} << ""
+                                    << "";
+    QTest::addRow("Toggle W, -W") << QStringList{"W", toggle, "-W", toggle} << "-W W"
+                                  << "";
+    // With W ticked, ticking H leaves none (the nested clearing of the other pair).
+    QTest::addRow("Toggle W, H") << QStringList{"W", toggle, "H", toggle} << ""
+                                 << "";
+    QTest::addRow("Press W, Toggle L") << QStringList{"W", press, "L", toggle} << ""
+                                       << "";
+    QTest::addRow("Toggle On/Off") << QStringList{"On/Off", toggle} << "On/Off"
+                                   << "";
+    QTest::addRow("Press On/Off") << QStringList{"On/Off", press} << "On/Off"
+                                  << "";
+    QTest::addRow("Toggle H, On/Off") << QStringList{"H", toggle, "On/Off", toggle} << "H On/Off"
+                                      << "";
+    QTest::addRow("SetFocus -H") << QStringList{"-H", focus} << ""
+                                 << "-H";
+}
+
+void TestAccessibility::actionsDoWhatAClickOrAKeyDoes() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, ticked);
+    QFETCH(QString, focused);
+    WindowModel& form = program_->form;
+    program_->window.activateWindow();
+    for (int i = 0; i + 1 < steps.size(); i += 2) {
+        QAccessibleInterface* box = nullptr;
+        for (const Control& c : form.Controls()) {
+            if (c.Kind() == ControlKind::CheckBox && c.Caption() == steps.at(i)) {
+                box = Accessible(c);
+            }
+        }
+        QVERIFY(box != nullptr && box->actionInterface() != nullptr);
+        const QString action = steps.at(i + 1);
+        if (!box->actionInterface()->actionNames().contains(action)) {
+            QSKIP(qPrintable(QStringLiteral("Qt %1 offers no %2 for a check box")
+                                 .arg(QString::fromLatin1(qVersion()), action)));
+        }
+        box->actionInterface()->doAction(action);
+        // A press is Qt's animated click: the box is held down a moment, then clicked.
+        QTRY_VERIFY(!static_cast<QCheckBox*>(box->object())->isDown());
+    }
+    bool screenAgrees = false;
+    QTRY_COMPARE(TickedInModel(form, program_->window, screenAgrees), ticked);
+    QVERIFY2(screenAgrees, "the screen shows other boxes ticked than the lesson has");
+    if (!focused.isEmpty()) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus != nullptr);
+        QCOMPARE(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name), focused);
+    }
+}
+
+void TestAccessibility::oneTickRunsTheSelectorOnce_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("withW");  // W ticked before H is ticked
+    QTest::addColumn<int>("runsForH");
+    QTest::addColumn<int>("runsForW");
+    for (const char* way : {"click", "Space", "Toggle", "Press"}) {
+        QTest::addRow("%s", way) << QString::fromLatin1(way) << false << 1 << 0;
+        // H's handler clears W, whose nested handler clears H, whose handler runs again.
+        QTest::addRow("%s with W", way) << QString::fromLatin1(way) << true << 2 << 1;
+    }
+}
+
+void TestAccessibility::oneTickRunsTheSelectorOnce() {
+    QFETCH(QString, way);
+    QFETCH(bool, withW);
+    QFETCH(int, runsForH);
+    QFETCH(int, runsForW);
+    WindowModel& form = program_->form;
+    if (withW) {
+        form.QuantityBox(0).SetValue(1);
+    }
+    std::map<std::int16_t, int> runs;
+    // The selector counted while the test runs, and only then, however the test ends.
+    struct Counting {
+        WindowModel& form;
+        Counting(WindowModel& f, std::map<std::int16_t, int>& runs) : form(f) {
+            for (std::int16_t i = 0; i < 6; ++i) {
+                form.QuantityBox(i).SetClickHandler([&model = form, &runs](std::int16_t index) {
+                    ++runs[index];
+                    QuantityBoxClick(model, index);
+                });
+            }
+        }
+        ~Counting() {
+            for (std::int16_t i = 0; i < 6; ++i) {
+                form.QuantityBox(i).SetClickHandler(
+                    [&model = form](std::int16_t index) { QuantityBoxClick(model, index); });
+            }
+        }
+    };
+    const Counting counting(form, runs);
+    auto* h = static_cast<QCheckBox*>(program_->window.WidgetFor(form.QuantityBox(2)));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(h);
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    const QString press = QAccessibleActionInterface::pressAction();
+    if (way == QLatin1String("click")) {
+        QTest::mouseClick(h, Qt::LeftButton);
+    } else if (way == QLatin1String("Space")) {
+        h->setFocus();
+        QTest::keyClick(h, Qt::Key_Space);
+    } else if (box->actionInterface()->actionNames().contains(way == "Toggle" ? toggle : press)) {
+        box->actionInterface()->doAction(way == "Toggle" ? toggle : press);
+    } else {
+        QSKIP("Qt offers no such action for a check box");
+    }
+    // A press is Qt's animated click: the box is held down a moment, then clicked.
+    QTRY_VERIFY(!h->isDown());
+    QCOMPARE(runs[2], runsForH);
+    QCOMPARE(runs[0], runsForW);
+    QCOMPARE(runs[1] + runs[3] + runs[4] + runs[5], 0);
+}
+
+void TestAccessibility::helpWindowsAreNamedWindows() {
+    HelpWindow help(program_->window);
+    help.Open();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&help);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), help.windowTitle());
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(&help.Text());
+    QVERIFY(!text->text(QAccessible::Name).isEmpty());
+    help.OpenAbout();
+    QVERIFY(help.About() != nullptr);
+    QAccessibleInterface* about = QAccessible::queryAccessibleInterface(help.About());
+    QCOMPARE(about->role(), QAccessible::Dialog);
+    QCOMPARE(about->text(QAccessible::Name), help.About()->windowTitle());
+    QAccessibleInterface* licence = QAccessible::queryAccessibleInterface(&help.About()->Licence());
+    QVERIFY(!licence->text(QAccessible::Name).isEmpty());
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -32,9 +32,15 @@ class TestAtspiX11 : public QObject {
     void paintedTextsLieWhereTheyArePainted();
     void aRideIsHeardInTheTimeDisplay();
     void placesAfterAZoom();
+    void actionsRunTheLesson();
+    void ridesAreAnnounced();
+    void helpWindowsAreNamedWindows();
 
   private:
     AtspiObject Child(const QString& name);
+    // A window of the program by the start of its name, and a descendant of `object` by name.
+    AtspiObject ProgramWindow(const QString& nameStart);
+    AtspiObject Descendant(const AtspiObject& object, const QString& name, int depth = 6);
     bool FindWindow();
     std::unique_ptr<PrivateSessionBus> session_;
     std::unique_ptr<AtspiClient> client_;
@@ -71,6 +77,55 @@ NameChanges* Heard() {
     return &heard;
 }
 
+// What the program announces, in order: the message of each announcement.
+class Announcements final : public QObject {
+    Q_OBJECT
+  public:
+    QString from;
+    QStringList messages;
+
+  public slots:
+    void Announced(const QDBusMessage& signal) {
+        if (signal.service() != from) {
+            return;
+        }
+        // The message comes as the event's data, or in its detail where that is empty.
+        QString message;
+        const QVariantList arguments = signal.arguments();
+        if (arguments.size() > 3) {
+            message = arguments.at(3).value<QDBusVariant>().variant().toString();
+        }
+        if (message.isEmpty() && !arguments.isEmpty()) {
+            message = arguments.first().toString();
+        }
+        messages << message;
+    }
+};
+
+Announcements* Announced() {
+    static Announcements announced;
+    return &announced;
+}
+
+// AT-SPI's numbers of the states read here.
+constexpr int kChecked = 4;
+constexpr int kEnabled = 8;
+constexpr int kFocused = 12;
+constexpr int kShowing = 25;
+
+// Gives the lesson window the X input focus, as a window manager does for the window
+// clicked on, then runs xdotool's further commands `then` on it.
+bool FocusLesson(const QStringList& then) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  QStringList{QStringLiteral("search"), QStringLiteral("--sync"),
+                              QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                              QStringLiteral("比例"), QStringLiteral("windowfocus"),
+                              QStringLiteral("--sync")} +
+                      then);
+    return xdotool.waitForFinished(20000) && xdotool.exitCode() == 0;
+}
+
 }  // namespace
 
 void TestAtspiX11::initTestCase() {
@@ -85,11 +140,17 @@ void TestAtspiX11::initTestCase() {
     QVERIFY(client_->Bus().connect(
         QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
         QStringLiteral("PropertyChange"), Heard(), SLOT(Changed(QDBusMessage))));
+    QVERIFY(client_->ListenFor(QStringLiteral("object:announcement")));
+    QVERIFY(client_->Bus().connect(
+        QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
+        QStringLiteral("Announcement"), Announced(), SLOT(Announced(QDBusMessage))));
 }
 
 void TestAtspiX11::init() {
     Heard()->from.clear();
     Heard()->names.clear();
+    Announced()->from.clear();
+    Announced()->messages.clear();
     program_ = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), session_->Address());
@@ -107,6 +168,7 @@ void TestAtspiX11::init() {
              "the lesson window never appeared on the accessibility bus");
     QCOMPARE(client_->RoleName(window_), QStringLiteral("frame"));
     Heard()->from = window_.service;
+    Announced()->from = window_.service;
 }
 
 bool TestAtspiX11::FindWindow() {
@@ -240,6 +302,146 @@ void TestAtspiX11::placesAfterAZoom() {
     QVERIFY2(geometry.contains(QStringLiteral("Geometry: 1064x455")), qPrintable(geometry));
     QCOMPARE(client_->Children(window_).size(), 16);
     QCOMPARE(place(), atOne);
+}
+
+AtspiObject TestAtspiX11::ProgramWindow(const QString& nameStart) {
+    for (const AtspiObject& app : client_->Applications()) {
+        if (app.service != window_.service) {
+            continue;
+        }
+        for (const AtspiObject& window : client_->Children(app)) {
+            if (client_->Name(window).startsWith(nameStart)) {
+                return window;
+            }
+        }
+    }
+    return AtspiObject{};
+}
+
+AtspiObject TestAtspiX11::Descendant(const AtspiObject& object, const QString& name, int depth) {
+    for (const AtspiObject& child : client_->Children(object)) {
+        if (client_->Name(child) == name) {
+            return child;
+        }
+        if (depth > 1) {
+            const AtspiObject found = Descendant(child, name, depth - 1);
+            if (!found.service.isEmpty()) {
+                return found;
+            }
+        }
+    }
+    return AtspiObject{};
+}
+
+// Every action a screen reader offers does what a click or a key does: a Toggle (the only
+// action Qt 6.4 offers for a check box) runs the quantity selector, a Press runs a ride,
+// a SetFocus moves the focus.
+void TestAtspiX11::actionsRunTheLesson() {
+    const AtspiObject w = Child(QStringLiteral("W"));
+    const AtspiObject h = Child(QStringLiteral("H"));
+    const AtspiObject numbers = Child(QStringLiteral("On/Off"));
+    const AtspiObject start = Child(QStringLiteral("スタート"));
+    const AtspiObject time = Child(QString());
+    const AtspiObject ridden = Child(QStringLiteral("数１"));
+    const QString toggle = QStringLiteral("Toggle");
+    QVERIFY2(client_->ActionNames(w).contains(toggle),
+             qPrintable(client_->ActionNames(w).join(',')));
+
+    // With W ticked, ticking H leaves no box ticked: the selector ran for both.
+    QVERIFY(client_->DoAction(w, toggle));
+    QTRY_VERIFY(client_->HasState(w, kChecked));
+    QVERIFY(client_->DoAction(h, toggle));
+    QTRY_VERIFY(!client_->HasState(w, kChecked));
+    QVERIFY(!client_->HasState(h, kChecked));
+
+    // W and the numbers ticked, the ride pressed: 数１ ends with the 800 cm ridden.
+    QVERIFY(client_->DoAction(w, toggle));
+    QVERIFY(client_->DoAction(numbers, toggle));
+    QTRY_VERIFY(client_->HasState(w, kChecked) && client_->HasState(numbers, kChecked));
+    QVERIFY(client_->DoAction(start, QStringLiteral("Press")));
+    QTRY_COMPARE_WITH_TIMEOUT(client_->Name(start), QStringLiteral("もう１度"), 30000);
+    QCOMPARE(client_->Name(time), QStringLiteral(" 20 "));
+    QCOMPARE(client_->Text(ridden), QStringLiteral("800"));
+
+    // The focus is the active window's: the lesson's, as a learner's desktop makes it.
+    QVERIFY2(FocusLesson({}), "xdotool could not focus the lesson window");
+    const AtspiObject minusH = Child(QStringLiteral("-H"));
+    QVERIFY(client_->DoAction(minusH, QStringLiteral("SetFocus")));
+    QTRY_VERIFY(client_->HasState(minusH, kFocused));
+    QVERIFY(!client_->HasState(minusH, kChecked));
+}
+
+// The end of a ride and each step of the stepwise ride are announced with the time and
+// the numbers shown, and nothing else is: not the frames in between.
+void TestAtspiX11::ridesAreAnnounced() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt before 6.8 has no announcement event");
+#else
+    const AtspiObject start = Child(QStringLiteral("スタート"));
+    const AtspiObject step = Child(QStringLiteral("１秒毎スタート"));
+    const AtspiObject next = Child(QStringLiteral("次"));
+    const QString press = QStringLiteral("Press");
+    QVERIFY(client_->DoAction(start, press));
+    QTRY_COMPARE_WITH_TIMEOUT(client_->Name(start), QStringLiteral("もう１度"), 30000);
+    QTRY_COMPARE(Announced()->messages, QStringList{QStringLiteral("時間 20 秒")});
+    QVERIFY(client_->DoAction(start, press));  // back at rest: nothing said
+    QTRY_COMPARE(client_->Name(start), QStringLiteral("スタート"));
+    QCOMPARE(Announced()->messages.size(), 1);
+
+    Announced()->messages.clear();
+    QVERIFY(client_->DoAction(Child(QStringLiteral("W")), QStringLiteral("Toggle")));
+    QVERIFY(client_->DoAction(Child(QStringLiteral("On/Off")), QStringLiteral("Toggle")));
+    QVERIFY(client_->DoAction(step, press));
+    // "次" pressed at each step, until the ride is over. A press is Qt's animated click,
+    // which a second press within its moment would only hold down longer: one a step.
+    const AtspiObject time = Child(QString());
+    const auto over = [&] { return client_->Name(step) == QStringLiteral("１秒毎　もう１度"); };
+    for (int presses = 0; presses < 19; ++presses) {
+        QVERIFY(WaitUntil(
+            [&] { return client_->HasState(next, kShowing) && client_->HasState(next, kEnabled); },
+            10000));
+        const QString shown = client_->Name(time);
+        QVERIFY(client_->DoAction(next, press));
+        QVERIFY(WaitUntil([&] { return client_->Name(time) != shown; }, 10000));
+    }
+    QVERIFY(WaitUntil(over, 10000));
+    QStringList steps;
+    for (int s = 1; s <= 20; ++s) {
+        steps << QStringLiteral("時間 %1 秒、数１ %2").arg(s).arg(s * 40);
+    }
+    QTRY_COMPARE(Announced()->messages, steps);
+#endif
+}
+
+// The help (F1) and its About are windows to a screen reader, their text and licence named.
+void TestAtspiX11::helpWindowsAreNamedWindows() {
+    QVERIFY2(FocusLesson({QStringLiteral("key"), QStringLiteral("F1")}),
+             "xdotool could not press F1");
+    AtspiObject help;
+    QVERIFY2(WaitUntil(
+                 [&] {
+                     help = ProgramWindow(QStringLiteral("ヘルプ / Help"));
+                     return !help.service.isEmpty();
+                 },
+                 10000),
+             "the help never appeared on the accessibility bus");
+    QCOMPARE(client_->RoleName(help), QStringLiteral("frame"));
+    QVERIFY(
+        !Descendant(help, QStringLiteral("キーとボタン / Keys and controls")).service.isEmpty());
+
+    const AtspiObject aboutButton =
+        Descendant(help, QStringLiteral("このプログラムについて / About"));
+    QVERIFY(client_->DoAction(aboutButton, QStringLiteral("Press")));
+    AtspiObject about;
+    QVERIFY2(WaitUntil(
+                 [&] {
+                     about = ProgramWindow(QStringLiteral("このプログラムについて / About"));
+                     return !about.service.isEmpty();
+                 },
+                 10000),
+             "the About never appeared on the accessibility bus");
+    QCOMPARE(client_->RoleName(about), QStringLiteral("dialog"));
+    QVERIFY(!Descendant(about, QStringLiteral("ライセンス / Licence")).service.isEmpty());
 }
 
 QTEST_MAIN(TestAtspiX11)

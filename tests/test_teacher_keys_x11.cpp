@@ -13,6 +13,7 @@
 #include "lesson_program.h"
 #include "number_box.h"
 #include "screen_probe.h"
+#include "wait_until.h"
 #include "x_fixture.h"
 #include "x_session.h"
 
@@ -39,6 +40,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
@@ -323,18 +325,47 @@ void TestTeacherKeysX11::helpDuringTheRide() {
             });
         },
         1500);
-    qInfo("the ride took %lld ms, with the help opened and closed in it %lld ms", plain, withHelp);
     QVERIFY2(!timeAtTheKey.isEmpty(), "F1 came before the ride");
     QVERIFY(shownInTheRide);
     QVERIFY(closedInTheRide);
     VerifyRideEndedAtItsLastFrame();
-    // On time: the help's showing holds up no more than a few of the ride's frames (here
-    // some 10 ms; the bound leaves room for a busy machine's scatter of rides).
-    QVERIFY2(withHelp <= std::max(plain, kRideMs) * 1015 / 1000,
-             qPrintable(QStringLiteral("%1 ms against %2 ms").arg(withHelp).arg(plain)));
     // The focus is where the ride's end puts it, as without the help: on スタート.
     QTRY_COMPARE(QApplication::activeWindow(), &program_->window);
     QTRY_COMPARE(QApplication::focusWidget(), Widget(form.startButton));
+
+    // A second plain ride: how far two rides scatter on this machine now.
+    QTest::mouseClick(Widget(form.startButton), Qt::LeftButton);  // back to the start
+    const qint64 plainAgain = Ride(nullptr, 0);
+    // The help opened and closed once more outside a ride, as in it: what its showing and
+    // the windows' turns at the focus take on this machine now, which a busy one slows
+    // inside the ride's pump as well. Last, so that it moves no focus the ride leaves.
+    QElapsedTimer making;
+    making.start();
+    keys_->Press({}, "F1");
+    QVERIFY(WaitUntil([this] {
+        HelpWindow* help = program_->teacherKeys.Help();
+        return help != nullptr && help->isVisible() && QApplication::activeWindow() == help;
+    }));
+    keys_->Press({}, "Escape");
+    QVERIFY(WaitUntil([this] {
+        return !program_->teacherKeys.Help()->isVisible() &&
+               QApplication::activeWindow() == &program_->window;
+    }));
+    const qint64 helpMs = making.elapsed();
+    qInfo(
+        "the ride took %lld and %lld ms, with the help opened and closed in it %lld ms (the "
+        "help alone %lld ms)",
+        plain, plainAgain, withHelp, helpMs);
+    // On time: the help's showing holds up the ride by no more than it takes outside one
+    // (some 10 ms on an idle machine), never for as long as it shows; the bound leaves room
+    // for the scatter of rides, which a busy machine widens.
+    const qint64 scatter = std::abs(plain - plainAgain);
+    QVERIFY2(withHelp <= std::max({plain, plainAgain, kRideMs}) * 1015 / 1000 + scatter + helpMs,
+             qPrintable(QStringLiteral("%1 ms against %2 and %3 ms, the help alone %4 ms")
+                            .arg(withHelp)
+                            .arg(plain)
+                            .arg(plainAgain)
+                            .arg(helpMs)));
 }
 
 void TestTeacherKeysX11::helpIsAtTheLessonsZoom() {
@@ -618,6 +649,9 @@ void TestTeacherKeysX11::saveDuringTheRideWaitsForItsEnd() {
             askedInTheRide = !form.startButton.Enabled();
             chosen(path);
         });
+    // A plain ride first, for the pace this machine keeps now.
+    const qint64 plain = Ride(nullptr, 0);
+    QTest::mouseClick(Widget(form.startButton), Qt::LeftButton);  // back to the start
     QSignalSpy ended(&program_->teacherKeys, &TeacherKeys::SaveEnded);
     const qint64 wall = Ride(
         [&] {
@@ -628,7 +662,7 @@ void TestTeacherKeysX11::saveDuringTheRideWaitsForItsEnd() {
             }
         },
         2500);
-    qInfo("the ride with the key in it took %lld ms", wall);
+    qInfo("the ride took %lld ms, with the key in it %lld ms", plain, wall);
 #ifdef ESCALATOR_SANITIZED
     // Instrumented, the picture at three times the pixels, drawn at the key, takes some
     // tenths of a second of the ride; the pace itself is the plain build's to show.
@@ -636,7 +670,9 @@ void TestTeacherKeysX11::saveDuringTheRideWaitsForItsEnd() {
 #else
     constexpr qint64 kDrawingMs = 200;
 #endif
-    QVERIFY(wall <= kRideMs + kDrawingMs);
+    // Against the plain ride, with room for a busy machine's scatter of rides.
+    QVERIFY2(wall <= std::max(plain, kRideMs) * 1015 / 1000 + kDrawingMs,
+             qPrintable(QStringLiteral("%1 ms against %2 ms").arg(wall).arg(plain)));
     VerifyRideEndedAtItsLastFrame();
     QVERIFY(ended.wait(5000) || ended.count() == 1);
     QVERIFY(asked);

@@ -35,6 +35,7 @@ class TestWindowWayland : public QObject {
     void stepwiseRideGoesOnWithNext();
     void waysOut_data();
     void waysOut();
+    void fullScreenKeyShowsAFreshStart();
 
   private:
     QWidget* Widget(const Control& c) { return program_->window.WidgetFor(c); }
@@ -227,6 +228,58 @@ void TestWindowWayland::waysOut() {
             return !shot.isNull() && !FindShown(shot, painted).has_value();
         },
         kShowMs));
+}
+
+void TestWindowWayland::fullScreenKeyShowsAFreshStart() {
+    // F11 there and back shows what a start in full screen and a start in a window show,
+    // every control painted. Into and out of full screen the window loses or regains its
+    // frame and Qt's Wayland backing store takes a new buffer.
+    // Once the window is in the state and (when given) of the size in pixels it is to be.
+    QPoint corner;  // where the window's contents show on the screen last looked at
+    const auto screenShowing = [this, &corner](bool fullScreen, QSize size = QSize()) {
+        // The pointer rests where weston put it, over the window in full screen: hidden,
+        // so that only the window shows.
+        program_->window.setCursor(Qt::BlankCursor);
+        if (!QTest::qWaitFor(
+                [&] {
+                    return Window()->windowStates().testFlag(Qt::WindowFullScreen) == fullScreen &&
+                           (size.isEmpty() || program_->window.size() == size);
+                },
+                kShowMs)) {
+            return QImage();
+        }
+        QImage screen = Shown(corner);
+        // Never shown as painted: the screen as it is, for the comparison to tell how.
+        return screen.isNull() ? WestonScreenshot() : screen;
+    };
+    const auto windowSize = [this] { return program_->window.size(); };
+    const QImage windowedStart = screenShowing(false);
+    const QSize windowed = windowSize();
+    const QImage windowedPainted =
+        program_->window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QTest::keyClick(Window(), Qt::Key_F11);
+    const QImage afterKey = screenShowing(true);
+    QTest::keyClick(Window(), Qt::Key_F11);
+    const QImage afterKeyBack = screenShowing(false, windowed);
+    const QPoint cornerBack = corner;
+    const QSize sizeBack = windowSize();
+
+    program_ = std::make_unique<LessonProgram>();
+    program_->zoom.Start(nullptr, 1.0, true);
+    program_->zoom.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program_->window));
+    const QImage fullScreenStart = screenShowing(true);
+    QVERIFY(!fullScreenStart.isNull() && !afterKey.isNull());
+    QCOMPARE(afterKey.size(), fullScreenStart.size());
+    QCOMPARE(DifferingPixels(afterKey, QPoint(0, 0), fullScreenStart), 0);
+    QCOMPARE(sizeBack, windowed);
+
+    // Back in a window, wherever weston puts it: the window's contents as at the start.
+    QVERIFY(!windowedStart.isNull() && !afterKeyBack.isNull());
+    const std::optional<QPoint> atStart = FindShown(windowedStart, windowedPainted);
+    QVERIFY(atStart.has_value());
+    const QImage startContents = windowedStart.copy(QRect(*atStart, windowed));
+    QCOMPARE(DifferingPixels(afterKeyBack, cornerBack, startContents), 0);
 }
 
 QTEST_MAIN(TestWindowWayland)

@@ -63,6 +63,7 @@ AboutWindow::AboutWindow(QWidget* parent)
             "<p style='color:gray'><small>Qt %3</small></p>")
             .arg(ProgramVersion(), ReleaseDate(), QString::fromLatin1(qVersion())));
     licence_->setReadOnly(true);
+    licence_->setAccessibleName(QStringLiteral("ライセンス / Licence"));
     licence_->setPlainText(LicenceText());
     licence_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // The licence's lines whole (up to 80 characters), beside its scroll bar.

@@ -11,6 +11,8 @@
 #include "twips.h"
 #include "window_description.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -77,6 +79,15 @@ QString Table(const QString& item, const std::vector<HelpRow>& rows) {
     return html + QStringLiteral("</table>");
 }
 
+// The help as a window to assistive technology: a plain widget that is a window of its own
+// is otherwise told as a part of one (a "filler" to a screen reader).
+QAccessibleInterface* HelpAccessible(const QString& key, QObject* object) {
+    if (key == QLatin1String("HelpWindow") && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 QString HelpHtml() {
@@ -97,6 +108,7 @@ QString HelpHtml() {
 
 HelpWindow::HelpWindow(QWidget& lesson)
     : QWidget(&lesson, Qt::Window), lesson_(lesson), text_(new QTextBrowser(this)) {
+    QAccessible::installFactory(HelpAccessible);  // again changes nothing
     setObjectName(QStringLiteral("help"));
     setWindowTitle(QStringLiteral("ヘルプ / Help — ") + lesson.windowTitle());
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -104,6 +116,7 @@ HelpWindow::HelpWindow(QWidget& lesson)
     text_->setOpenLinks(false);
     // The table's rows at the width the window gets: no sideways scrolling.
     text_->setLineWrapMode(QTextEdit::WidgetWidth);
+    text_->setAccessibleName(QStringLiteral("キーとボタン / Keys and controls"));
     auto* about = new QPushButton(QStringLiteral("このプログラムについて / About"), this);
     auto* close = new QPushButton(QStringLiteral("閉じる / Close"), this);
     connect(about, &QPushButton::clicked, this, &HelpWindow::OpenAbout);

@@ -7,6 +7,7 @@
 #include "controls_in_order.h"
 #include "design_colour.h"
 #include "face_button.h"
+#include "filled_check_box.h"
 #include "focus_keeper.h"
 #include "lesson_fonts.h"
 #include "number_box.h"
@@ -28,12 +29,7 @@ QWidget* MakeWidget(QWidget& window, const Control& control) {
         button->setText(control.Caption());
         widget = button;
     } else if (design.kind == ControlKind::CheckBox) {
-        auto* box = new QCheckBox(control.Caption(), &window);
-        box->setAutoFillBackground(true);
-        QPalette colours = box->palette();
-        colours.setColor(QPalette::Window, colour);
-        colours.setColor(QPalette::Button, colour);  // the role a button fills with
-        box->setPalette(colours);
+        auto* box = new FilledCheckBox(control.Caption(), colour, &window);
         box->setChecked(control.Value() == 1);
         widget = box;
     } else {

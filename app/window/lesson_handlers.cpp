@@ -34,9 +34,12 @@ void ConnectHandlers(LessonWindow& window, WindowModel& form, QtEventPump& pump,
         QWidget* widget = window.WidgetFor(control);
         Control* model = &control;
         if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-            // The learner's toggle changes the value first; the model then runs the
-            // box's click handler, which may clear this very box again.
-            QObject::connect(box, &QCheckBox::clicked, &window,
+            // Every way a box is ticked (a click, Space, assistive technology's Toggle)
+            // changes its value first; the model then runs the box's click handler, which
+            // may clear this very box again. A box the model clears is unticked on the
+            // screen too, and the value it writes back is the model's own: nothing runs
+            // twice.
+            QObject::connect(box, &QCheckBox::toggled, &window,
                              [model](bool checked) { model->SetValue(checked ? 1 : 0); });
         } else if (auto* edit = qobject_cast<NumberBox*>(widget)) {
             QObject::connect(edit, &QLineEdit::textEdited, &window,

@@ -15,6 +15,7 @@
 #include "painted_text_accessible.h"
 #include "pictures_at.h"
 #include "qt_event_pump.h"
+#include "ride_announcement.h"
 #include "twips.h"
 #include "window_description.h"
 #include "window_model.h"
@@ -23,6 +24,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +92,9 @@ void LessonWindow::ControlChanged(const Control& control, Property property) {
             setWindowTitle(control.Caption());
         }
         return;
+    }
+    if (IsRideMoment(form_, control, property)) {
+        Announce(*this, RideMomentText(form_));
     }
     if (window_description::IsWindowed(control.Kind())) {
         // Where the widget was and is: see HandOverRepaint.
@@ -276,6 +281,16 @@ const LessonWindow::LaidOutCaption& LessonWindow::LaidOut(const Control& label) 
         laidOut.width = qRound(line.horizontalAdvance());
     }
     return laidOut;
+}
+
+void LessonWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Out of full screen on Wayland, Qt 6.8 gives the window back the size it had when full
+    // screen was asked for, which is already the screen's: the window keeps its own.
+    const QSize fixed = minimumSize();
+    if (!isFullScreen() && fixed == maximumSize() && size() != fixed) {
+        resize(fixed);
+    }
 }
 
 void LessonWindow::WhenClosed(std::function<void()> handler) {

@@ -49,6 +49,7 @@ class LessonWindow final : public QWidget, private ControlObserver, private Draw
   protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void ControlChanged(const Control& control, Property property) override;
