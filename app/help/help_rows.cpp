@@ -52,6 +52,11 @@ const std::vector<HelpRow>& KeyRows() {
             "このヘルプを開きます。Esc で閉じます。「このプログラムについて」に版とライセンス"
             "があります。",
             "Opens this help; Esc closes it. \"About\" gives the version and the licence."),
+        Row("Ctrl+G",
+            "「表とグラフ」を開きます。1秒ごとの W〜-L の表とグラフです。Ctrl+C で表をコピー"
+            "します。Esc で閉じます。",
+            "Opens \"Table and graph\": each second's W to -L as a table and a graph. Ctrl+C "
+            "there copies the table; Esc closes it."),
         Row("Ctrl+Shift+C", "いまの画面の絵をクリップボードにコピーします。",
             "Copies the lesson's picture as it is now to the clipboard."),
         Row("Ctrl+S", "いまの画面の絵を PNG ファイルに保存します。",

@@ -53,8 +53,9 @@ void AskWithDialog(QWidget& parent, const QString& suggested,
 
 }  // namespace
 
-TeacherKeys::TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& zoom)
-    : window_(window), form_(form), zoom_(zoom), askFile_(AskWithDialog) {
+TeacherKeys::TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& zoom,
+                         const RideRecord* record)
+    : window_(window), form_(form), zoom_(zoom), record_(record), askFile_(AskWithDialog) {
     const auto key = [this](std::initializer_list<QKeySequence> sequences,
                             std::function<void()> act) {
         for (const QKeySequence& sequence : sequences) {
@@ -66,6 +67,9 @@ TeacherKeys::TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& z
         }
     };
     key({QKeySequence(Qt::Key_F1)}, [this] { ShowHelp(); });
+    if (record_ != nullptr) {
+        key({QKeySequence(Qt::CTRL | Qt::Key_G)}, [this] { ShowTable(); });
+    }
     key({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, [this] { CopyPicture(); });
     key({QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { SavePicture(1); });
     key({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { SavePicture(kPrintTimes); });
@@ -80,6 +84,7 @@ TeacherKeys::TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& z
 
 TeacherKeys::~TeacherKeys() {
     delete help_;
+    delete table_;
 }
 
 void TeacherKeys::ShowHelp() {
@@ -96,6 +101,27 @@ void TeacherKeys::ShowHelp() {
     help_->Open();
 }
 
+void TeacherKeys::ShowTable() {
+    if (record_ == nullptr) {
+        return;
+    }
+    if (table_ == nullptr) {
+        table_ = new TableWindow(window_, form_, *record_);
+        connect(&zoom_, &LessonZoom::Zoomed, table_, &TableWindow::FollowZoom,
+                Qt::QueuedConnection);
+    }
+    table_->Open();
+}
+
+QWidget& TeacherKeys::PictureWindow() const {
+    // The picture of the window the teacher is looking at: the table and graph when it is
+    // the active one, the lesson otherwise.
+    if (table_ != nullptr && table_->isVisible() && table_->isActiveWindow()) {
+        return *table_;
+    }
+    return window_;
+}
+
 void TeacherKeys::HelpClosed() {
     // The window remembers which of its controls had the focus (or was given it by a
     // ride meanwhile); activated again, it gives it back.
@@ -108,7 +134,7 @@ void TeacherKeys::HelpClosed() {
 }
 
 void TeacherKeys::CopyPicture() {
-    QImage picture = LessonPicture(window_, zoom_.ShownZoom(), 1);
+    QImage picture = LessonPicture(PictureWindow(), zoom_.ShownZoom(), 1);
     picture.setDevicePixelRatio(1);
     QApplication::clipboard()->setImage(picture);
 }
@@ -123,7 +149,10 @@ void TeacherKeys::SavePicture(int times) {
     if (asking_) {
         return;  // one file at a time: the dialog is still open
     }
-    toSave_ = LessonPicture(window_, zoom_.ShownZoom(), times);
+    QWidget& shown = PictureWindow();
+    toSave_ = LessonPicture(shown, zoom_.ShownZoom(), times);
+    // Named after the window it shows.
+    toSaveTitle_ = &shown == &window_ ? form_.Window().Caption() : shown.windowTitle();
     asking_ = true;
     if (RideInMotion()) {
         rideEnd_.start();
@@ -133,8 +162,7 @@ void TeacherKeys::SavePicture(int times) {
 }
 
 void TeacherKeys::AskWhereToSave() {
-    const QString suggested =
-        SuggestedPicturePath(form_.Window().Caption(), QDateTime::currentDateTime());
+    const QString suggested = SuggestedPicturePath(toSaveTitle_, QDateTime::currentDateTime());
     askFile_(window_, suggested, [this](const QString& path) { Save(path); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "help_window.h"
+#include "table_window.h"
 
 #include <QImage>
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <functional>
 
 class LessonZoom;
+class RideRecord;
 class QWidget;
 class WindowModel;
 
@@ -18,7 +20,8 @@ class WindowModel;
 // as the zoom keys are, at any moment (a ride's pumps included), and no others:
 // F1 opens the help, Ctrl+Shift+C copies the lesson's picture to the clipboard, Ctrl+S
 // saves it as a PNG and Ctrl+Shift+S saves it at three times the resolution. The picture
-// is the frame shown when the key is pressed.
+// is the frame shown when the key is pressed. Ctrl+G opens the table and graph of the
+// ride; while that window is the active one, the picture keys take its picture instead.
 //
 // The continuous ride's frames are paced by rests of 10 ms pumped from within the start
 // button's press, so whatever a pump does pushes every later frame back. The file dialog
@@ -28,7 +31,9 @@ class WindowModel;
 class TeacherKeys final : public QObject {
     Q_OBJECT
   public:
-    TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& zoom);
+    // `record`: the ride's numbers the table and graph show (none: no Ctrl+G).
+    TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& zoom,
+                const RideRecord* record = nullptr);
     ~TeacherKeys() override;
 
     // Asks for the file to save to, starting at `suggested`, and calls `chosen` with the
@@ -39,10 +44,12 @@ class TeacherKeys final : public QObject {
     void AskFilesWith(FileAsker asker) { askFile_ = std::move(asker); }
 
     void ShowHelp();
+    void ShowTable();
     void CopyPicture();
     void SavePicture(int times);
 
-    HelpWindow* Help() const { return help_; }  // nullptr until first opened
+    HelpWindow* Help() const { return help_; }     // nullptr until first opened
+    TableWindow* Table() const { return table_; }  // likewise
 
   signals:
     // A save asked for has ended: written to `path`, or not (`failure` says why; both
@@ -54,13 +61,17 @@ class TeacherKeys final : public QObject {
     void AskWhereToSave();
     void Save(const QString& path);
     void HelpClosed();
+    QWidget& PictureWindow() const;
 
     QWidget& window_;
     WindowModel& form_;
     const LessonZoom& zoom_;
+    const RideRecord* record_;
     QPointer<HelpWindow> help_;
+    QPointer<TableWindow> table_;
     QPointer<QWidget> returnTo_;  // the window that was active when the help opened
     QImage toSave_;               // the picture of the key, until its file is chosen
+    QString toSaveTitle_;         // the title of the window it shows
     bool asking_ = false;
     QTimer rideEnd_;  // looks out for the ride's end while a save waits for it
     FileAsker askFile_;

@@ -8,8 +8,9 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-LessonProgram::LessonProgram() : window(form, pump), zoom(window), teacherKeys(window, form, zoom) {
-    ConnectHandlers(window, form, pump, counter, keep);
+LessonProgram::LessonProgram()
+    : window(form, pump), zoom(window), teacherKeys(window, form, zoom, &record) {
+    ConnectHandlers(window, form, pump, counter, keep, &record);
     form.Load();
     GiveIconAfterFirstPaint(window);
     for (const Control& control : form.Controls()) {
