@@ -175,7 +175,7 @@ void TestRideRecord::rowsFillAsTheRideGoes() {
     for (const Ride ride : {Ride::Continuous, Ride::Stepwise}) {
         LoadedForm form;
         RideRecord record;
-        QSignalSpy changed(&record, &RideRecord::Changed);
+        QSignalSpy changed(&record, &RideRecord::RowFilled);
         ScriptedPump pump;
         SteppingCounter counter(0, 10);
         bool checked = false;
@@ -187,8 +187,6 @@ void TestRideRecord::rowsFillAsTheRideGoes() {
                 QVERIFY(record.Row(7).has_value());
                 QVERIFY(!record.Row(8).has_value());
                 QCOMPARE(Cell(record, 8, 1), QString());  // empty until reached
-                QCOMPARE(record.headerData(7, Qt::Vertical).toString(), QStringLiteral("▶"));
-                QCOMPARE(record.headerData(6, Qt::Vertical).toString(), QString());
                 QCOMPARE(record.headerData(6, Qt::Vertical, Qt::AccessibleTextRole).toString(),
                          QStringLiteral("6秒"));
             }
@@ -226,6 +224,7 @@ void TestRideRecord::resetEmptiesTheRows() {
     ScriptedPump pump;
     SteppingCounter counter(0, 10);
     QSignalSpy reset(&record, &QAbstractItemModel::modelReset);
+    QSignalSpy emptied(&record, &RideRecord::Emptied);
     if (resetWith == Ride::Continuous) {
         StartButtonClick(form, pump, counter, &record);
     } else {
@@ -233,6 +232,7 @@ void TestRideRecord::resetEmptiesTheRows() {
     }
     QCOMPARE(pump.pumps, 0);  // the press only reset the scene
     QCOMPARE(reset.count(), 1);
+    QCOMPARE(emptied.count(), 1);
     QCOMPARE(record.LastFilled(), -1);
     for (int second = 0; second <= 20; ++second) {
         QVERIFY(!record.Row(second).has_value());

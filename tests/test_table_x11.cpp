@@ -157,13 +157,18 @@ void TestTableX11::lessonPixelsStay() {
 
 void TestTableX11::tableFillsFromTheRide_data() {
     QTest::addColumn<bool>("stepwise");
-    QTest::addRow("continuous") << false;
-    QTest::addRow("one-second") << true;
+    QTest::addColumn<bool>("formulas");
+    QTest::addRow("continuous") << false << false;
+    QTest::addRow("one-second") << true << false;
+    QTest::addRow("continuous, formulas shown") << false << true;
 }
 
 void TestTableX11::tableFillsFromTheRide() {
     QFETCH(bool, stepwise);
+    QFETCH(bool, formulas);
+    program_->form.QuantityBox(kL).SetValue(1);
     TableWindow& table = OpenTable();
+    table.FormulaSwitch().setChecked(formulas);
     const QAbstractItemModel& shown = *table.Table().model();
     QCOMPARE(shown.data(shown.index(10, 1)).toString(), QString());
     Ride(stepwise);
@@ -179,6 +184,9 @@ void TestTableX11::tableFillsFromTheRide() {
         QCOMPARE(shown.data(shown.index(10, 3)).toString(), QStringLiteral("300"));
         QCOMPARE(shown.data(shown.index(10, 5)).toString(), QStringLiteral("500"));
     }
+    // Repainted a second's part at a time, the window shows what painting it whole does.
+    QVERIFY2(WaitUntil([&] { return DifferenceFromWhole(table).isEmpty(); }),
+             qPrintable(DifferenceFromWhole(table)));
     // The row just filled stands out.
     QVERIFY(shown.data(shown.index(20, 1), Qt::BackgroundRole).isValid());
     QVERIFY(!shown.data(shown.index(19, 1), Qt::BackgroundRole).isValid());
@@ -287,8 +295,8 @@ void TestTableX11::pictures() {
     form.QuantityBox(kL).SetValue(1);
     form.numbersSwitch.SetValue(1);
     bool taken = false;
-    const auto mid = connect(&program_->record, &RideRecord::Changed, this, [&] {
-        if (!taken && program_->record.LastFilled() == 8) {
+    const auto mid = connect(&program_->record, &RideRecord::RowFilled, this, [&](int second) {
+        if (!taken && second == 8) {
             taken = true;
             QTimer::singleShot(30, this,
                                [&] { Save(table, QStringLiteral("table-mid-ride-") + at); });
@@ -304,8 +312,12 @@ void TestTableX11::pictures() {
     // The one-second ride with W and -W.
     Reset();
     table.FormulaSwitch().setChecked(false);
+    // L cleared first: clearing it from W's handler would run L's, which clears W again.
+    form.QuantityBox(kL).SetValue(0);
     form.QuantityBox(0).SetValue(1);
     form.QuantityBox(1).SetValue(1);
+    QCOMPARE(form.QuantityBox(0).Value(), std::int16_t{1});
+    QCOMPARE(form.QuantityBox(1).Value(), std::int16_t{1});
     Ride(true);
     Save(table, QStringLiteral("table-one-second-W-") + at);
     QCOMPARE(program_->record.LastFilled(), 20);

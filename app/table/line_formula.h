@@ -13,6 +13,10 @@ struct LineFormula {
     double intercept;
 
     double At(double x) const { return slope * x + intercept; }
+    bool operator==(const LineFormula& other) const {
+        return slope == other.slope && intercept == other.intercept;
+    }
+    bool operator!=(const LineFormula& other) const { return !(*this == other); }
 };
 
 // The line of the filled rows of quantity `quantity` (0 to 5, W to -L): the slope that

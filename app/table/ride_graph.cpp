@@ -10,11 +10,12 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <QRegion>
 
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -59,7 +60,7 @@ RideGraph::RideGraph(const RideRecord& record, const WindowModel& form, QWidget*
 
 void RideGraph::ShowFormulas(bool on) {
     formulas_ = on;
-    update();
+    Restyle();
 }
 
 QSize RideGraph::sizeHint() const {
@@ -70,16 +71,82 @@ QSize RideGraph::minimumSizeHint() const {
     return {320, 300};
 }
 
-void RideGraph::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+QRectF RideGraph::Plot() const {
+    return {kLeft, kTop, width() - kLeft - kRight, height() - kTop - kBottom};
+}
+
+QPointF RideGraph::At(double second, double cm) const {
+    const QRectF plot = Plot();
+    return {plot.left() + plot.width() * second / kSeconds,
+            plot.bottom() - plot.height() * cm / kLengthCm};
+}
+
+std::array<bool, kQuantities> RideGraph::Drawn(bool& checked) const {
+    std::array<bool, kQuantities> drawn{};
+    checked = false;
+    for (int k = 0; k < kQuantities; ++k) {
+        drawn[static_cast<std::size_t>(k)] =
+            form_.QuantityBox(static_cast<std::int16_t>(k)).Value() == 1;
+        checked = checked || drawn[static_cast<std::size_t>(k)];
+    }
+    if (!checked) {
+        drawn.fill(true);  // none checked: all six, lightly
+    }
+    return drawn;
+}
+
+QRectF RideGraph::NameBox(QPointF point) const {
+    const qreal line = QFontMetricsF(LessonFont(FontDesign{kLabelPoints, false})).height();
+    return {point.x() + 6, point.y() - line, 40, line};
+}
+
+void RideGraph::RowFilled(int second) {
+    // Only the new stretch of each line and its name change, and a formula only when its
+    // rounded slope does (rarely after the first seconds): a second's repaint stays small.
+    const auto& row = record_.Row(second);
+    std::array<std::optional<LineFormula>, kQuantities> formulas;
+    for (int k = 0; k < kQuantities; ++k) {
+        formulas[static_cast<std::size_t>(k)] = FormulaOf(record_, k);
+    }
+    const bool formulasMoved = formulas != formulasBefore_;
+    formulasBefore_ = formulas;
+    if ((formulas_ && formulasMoved) || !row.has_value()) {
+        Restyle();
+        return;
+    }
+    int before = second - 1;
+    while (before >= 0 && !record_.Row(before).has_value()) {
+        --before;
+    }
+    bool checked = false;
+    const std::array<bool, kQuantities> drawn = Drawn(checked);
+    constexpr qreal kPen = 6;  // the widest pen and dot, with their smoothing
+    QRegion changed;           // apart: a pair's two lines are far from each other
+    const auto add = [&changed](const QRectF& r) {
+        changed += r.toAlignedRect().adjusted(-1, -1, 1, 1);
+    };
+    for (int k = 0; k < kQuantities; ++k) {
+        if (!drawn[static_cast<std::size_t>(k)]) {
+            continue;
+        }
+        const QPointF now = At(second, (*row)[static_cast<std::size_t>(k)]);
+        add(NameBox(now));
+        add(QRectF(now, now).adjusted(-kPen, -kPen, kPen, kPen));
+        if (before >= 0) {
+            const QPointF then = At(before, (*record_.Row(before))[static_cast<std::size_t>(k)]);
+            add(NameBox(then));
+            add(QRectF(then, now).normalized().adjusted(-kPen, -kPen, kPen, kPen));
+        }
+    }
+    update(changed);
+}
+
+void RideGraph::PaintBackground(QPainter& painter) const {
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const QRectF plot(kLeft, kTop, width() - kLeft - kRight, height() - kTop - kBottom);
-    const auto at = [&plot](double second, double cm) {
-        return QPointF(plot.left() + plot.width() * second / kSeconds,
-                       plot.bottom() - plot.height() * cm / kLengthCm);
-    };
+    const QRectF plot = Plot();
+    const auto at = [this](double second, double cm) { return At(second, cm); };
 
     // The grid, and the axes over it.
     painter.setPen(QPen(QColor(215, 215, 215), 1.0));
@@ -122,56 +189,107 @@ void RideGraph::paintEvent(QPaintEvent*) {
                      Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("長さ（cm）"));
     painter.restore();
 
-    // Which quantities the lesson shows now; none: all six, lightly.
-    std::array<bool, kQuantities> checked{};
-    bool any = false;
-    for (int k = 0; k < kQuantities; ++k) {
-        checked[static_cast<std::size_t>(k)] =
-            form_.QuantityBox(static_cast<std::int16_t>(k)).Value() == 1;
-        any = any || checked[static_cast<std::size_t>(k)];
+    // The formulas' straight lines, wide and light under the recorded points: part of the
+    // background, so a second's repaint copies them back exactly as they were.
+    if (!formulas_) {
+        return;
     }
+    bool checked = false;
+    const std::array<bool, kQuantities> drawn = Drawn(checked);
+    for (int k = 0; checked && k < kQuantities; ++k) {
+        const std::optional<LineFormula> formula = FormulaOf(record_, k);
+        if (!drawn[static_cast<std::size_t>(k)] || !formula.has_value()) {
+            continue;
+        }
+        const QColor colour = DesignColour(Ridden(k) ? form_.riddenLine.Design().colour
+                                                     : form_.remainingLine.Design().colour);
+        QColor band = Ink(colour);
+        band.setAlpha(90);
+        painter.setPen(QPen(band, 7.0, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(at(0, formula->At(0)), at(kSeconds, formula->At(kSeconds)));
+    }
+}
+
+void RideGraph::Restyle() {
+    backgroundStale_ = true;
+    update();
+}
+
+void RideGraph::paintEvent(QPaintEvent* event) {
+    // The grid, the axes and their labels change only with the size and the zoom: drawn
+    // once at the device resolution, so that a second's new point costs only the lines.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (backgroundStale_ || background_.size() != pixels ||
+        background_.devicePixelRatioF() != ratio) {
+        backgroundStale_ = false;
+        background_ = QPixmap(pixels);
+        background_.setDevicePixelRatio(ratio);
+        QPainter onBackground(&background_);
+        PaintBackground(onBackground);
+    }
+    const QRegion& dirty = event->region();
+    QPainter painter(this);
+    for (const QRect& part : dirty) {
+        painter.drawPixmap(part, background_,
+                           QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto at = [this](double second, double cm) { return At(second, cm); };
+    const QFont labelFont = LessonFont(FontDesign{kLabelPoints, false});
+    const QFont titleFont = LessonFont(FontDesign{kTitlePoints, false});
+
+    bool any = false;
+    const std::array<bool, kQuantities> quantities = Drawn(any);
     const QColor ridden = DesignColour(form_.riddenLine.Design().colour);
     const QColor remaining = DesignColour(form_.remainingLine.Design().colour);
 
     painter.setFont(labelFont);
     for (int k = 0; k < kQuantities; ++k) {
-        const bool shown = checked[static_cast<std::size_t>(k)];
-        if (any && !shown) {
+        if (!quantities[static_cast<std::size_t>(k)]) {
             continue;
         }
+        const bool shown = any;
         const QColor colour = Ridden(k) ? ridden : remaining;
         const QColor drawn = shown ? colour : Light(colour);
-        QPainterPath path;
-        std::optional<QPointF> last;
+        std::vector<QPointF> points;
         for (int s = 0; s < RideRecord::kRows; ++s) {
             const auto& row = record_.Row(s);
-            if (!row.has_value()) {
-                continue;
+            if (row.has_value()) {
+                points.push_back(at(s, (*row)[static_cast<std::size_t>(k)]));
             }
-            const QPointF point = at(s, (*row)[static_cast<std::size_t>(k)]);
-            if (last.has_value()) {
-                path.lineTo(point);
-            } else {
-                path.moveTo(point);
-            }
-            last = point;
         }
-        if (!last.has_value()) {
+        if (points.empty()) {
             continue;
         }
+        const std::optional<QPointF> last = points.back();
+        // Only the stretches the repaint reaches: a second's new point repaints a small
+        // part, and the rest of the line need not be laid out again for it.
+        constexpr qreal kReach = 6;  // the widest pen and dot, with their smoothing
+        const auto reached = [&dirty](QPointF a, QPointF b) {
+            return dirty.intersects(QRectF(a, b)
+                                        .normalized()
+                                        .adjusted(-kReach, -kReach, kReach, kReach)
+                                        .toAlignedRect());
+        };
         painter.setPen(QPen(drawn, shown ? 3.0 : 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(path);
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            if (reached(points[i - 1], points[i])) {
+                painter.drawLine(points[i - 1], points[i]);
+            }
+        }
         painter.setBrush(drawn);
         painter.setPen(Qt::NoPen);
         const qreal dot = shown ? 3.5 : 2.5;
-        for (int i = 0; i < path.elementCount(); ++i) {
-            painter.drawEllipse(QPointF(path.elementAt(i)), dot, dot);
+        for (const QPointF& point : points) {
+            if (reached(point, point)) {
+                painter.drawEllipse(point, dot, dot);
+            }
         }
         // The quantity's name beside its newest point.
         painter.setPen(shown ? Ink(colour) : Ink(Light(colour)));
-        painter.drawText(QRectF(last->x() + 6, last->y() - line, 40, line),
-                         Qt::AlignLeft | Qt::AlignBottom, QString::fromUtf8(kNames[k]));
+        painter.drawText(NameBox(*last), Qt::AlignLeft | Qt::AlignBottom,
+                         QString::fromUtf8(kNames[k]));
 
         if (!formulas_ || !shown) {
             continue;
@@ -180,17 +298,18 @@ void RideGraph::paintEvent(QPaintEvent*) {
         if (!formula.has_value()) {
             continue;
         }
-        painter.setPen(QPen(Ink(colour), 1.5, Qt::DashLine));
-        painter.drawLine(at(0, formula->At(0)), at(kSeconds, formula->At(kSeconds)));
-        // Ridden lines rise, remaining ones fall: their formulas stand apart, above the
-        // line at three quarters and a quarter of the ride.
+        // Ridden lines rise, remaining ones fall: each formula stands above its line, on
+        // the side where the line leaves room (left of a rising one, right of a falling
+        // one), at three quarters and a quarter of the ride, so a pair's two stay apart.
         const double x = Ridden(k) ? kSeconds * 0.75 : kSeconds * 0.25;
         const QPointF anchor = at(x, formula->At(x));
         const QString text = FormulaText(*formula);
         painter.setFont(titleFont);
         const QRectF box = QFontMetricsF(titleFont).boundingRect(text).adjusted(-4, -2, 4, 2);
-        const QRectF placed = box.translated(anchor.x() - box.center().x(),
-                                             anchor.y() - titleLine * 0.8 - box.center().y());
+        constexpr qreal kApart = 6;
+        const qreal left =
+            formula->slope >= 0 ? anchor.x() - kApart - box.width() : anchor.x() + kApart;
+        const QRectF placed(QPointF(left, anchor.y() - kApart - box.height()), box.size());
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(255, 255, 255, 225));
         painter.drawRect(placed);

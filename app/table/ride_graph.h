@@ -1,6 +1,15 @@
 #pragma once
 
+#include "line_formula.h"
+
+#include <QPixmap>
+#include <QRectF>
 #include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QPainter;
 
 class RideRecord;
 class WindowModel;
@@ -9,7 +18,7 @@ class WindowModel;
 // line every second and every 100 cm. Each quantity checked in the lesson shows its
 // recorded points joined, in the colour of the lesson's line that draws it; with none
 // checked, all six in light colours. With the formulas on, each checked quantity's
-// formula stands beside its line, and the straight line it describes is drawn through.
+// formula stands beside its line, and the straight line it describes lies under it.
 // Painted anew from the record whenever it shows, at the window's device resolution.
 class RideGraph final : public QWidget {
     Q_OBJECT
@@ -19,6 +28,11 @@ class RideGraph final : public QWidget {
     void ShowFormulas(bool on);
     bool FormulasShown() const { return formulas_; }
 
+    // The record's row `second` was just filled: repaints what it changed.
+    void RowFilled(int second);
+    // The lesson's check boxes or the record changed otherwise: paints everything anew.
+    void Restyle();
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -26,7 +40,17 @@ class RideGraph final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    QRectF Plot() const;                         // the axes' rectangle
+    QPointF At(double second, double cm) const;  // a point of the graph in the widget
+    void PaintBackground(QPainter& painter) const;
+    // Which quantities are drawn, and whether as checked (else all six, lightly).
+    std::array<bool, 6> Drawn(bool& checked) const;
+    QRectF NameBox(QPointF point) const;  // where a quantity's name stands beside a point
+
     const RideRecord& record_;
     const WindowModel& form_;
     bool formulas_ = false;
+    QPixmap background_;  // the grid and the axes at the device resolution
+    std::array<std::optional<LineFormula>, 6> formulasBefore_;  // as of the last row
+    bool backgroundStale_ = true;
 };

@@ -18,12 +18,18 @@ void RideRecord::FrameComputed(std::int32_t tenths, const QuantityNumbers& numbe
     const int before = lastFilled_;
     lastFilled_ = static_cast<int>(second);
     if (before >= 0) {
-        emit dataChanged(index(before, 0), index(before, kColumns - 1));
-        emit headerDataChanged(Qt::Vertical, before, before);
+        CellsChanged(before);  // no longer the row just filled
     }
-    emit dataChanged(index(lastFilled_, 0), index(lastFilled_, kColumns - 1));
-    emit headerDataChanged(Qt::Vertical, lastFilled_, lastFilled_);
-    emit Changed();
+    CellsChanged(lastFilled_);
+    emit RowFilled(lastFilled_);
+}
+
+void RideRecord::CellsChanged(int row) {
+    // Cell by cell: a table view repaints a single changed cell alone, but the whole table
+    // for a range of them, which would cost the ride's frames a whole repaint a second.
+    for (int column = 0; column < kColumns; ++column) {
+        emit dataChanged(index(row, column), index(row, column));
+    }
 }
 
 void RideRecord::SceneReset() {
@@ -31,7 +37,7 @@ void RideRecord::SceneReset() {
     rows_.fill(std::nullopt);
     lastFilled_ = -1;
     endResetModel();
-    emit Changed();
+    emit Emptied();
 }
 
 const std::optional<QuantityNumbers>& RideRecord::Row(int second) const {
@@ -102,13 +108,13 @@ QVariant RideRecord::headerData(int section, Qt::Orientation orientation, int ro
         }
         return section >= 0 && section < kColumns ? Heading(section) : QVariant();
     }
-    // The rows' headers: a screen reader reads the second; the eye sees a mark at the row
-    // just filled.
+    // The rows' headers: a screen reader reads the second; the eye has it in the first
+    // column already. They never change, so a new row never measures the headers anew.
     if (role == Qt::AccessibleTextRole) {
         return QString::number(section) + QStringLiteral("秒");
     }
     if (role == Qt::DisplayRole) {
-        return section == lastFilled_ ? QStringLiteral("▶") : QString();
+        return QString();
     }
     return {};
 }

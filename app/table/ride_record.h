@@ -44,10 +44,13 @@ class RideRecord final : public QAbstractTableModel, public RideObserver {
                         int role = Qt::DisplayRole) const override;
 
   signals:
-    // A row was filled or the rows emptied: at most once per second of lesson time.
-    void Changed();
+    // At most once per second of lesson time.
+    void RowFilled(int second);
+    void Emptied();
 
   private:
+    void CellsChanged(int row);
+
     std::array<std::optional<QuantityNumbers>, kRows> rows_{};
     int lastFilled_ = -1;
 };

@@ -10,18 +10,23 @@
 #include <QCloseEvent>
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QKeySequence>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -40,9 +45,7 @@ class MarkedRows final : public QIdentityProxyModel {
                 return QColor(255, 236, 150);
             }
             if (role == Qt::FontRole) {
-                QFont bold;
-                bold.setBold(true);
-                return bold;
+                return QVariant(true);  // bold: the cells' painter takes the view's font
             }
         }
         return QIdentityProxyModel::data(index, role);
@@ -50,6 +53,78 @@ class MarkedRows final : public QIdentityProxyModel {
 
   private:
     const RideRecord& record_;
+};
+
+// A cell as plain right-aligned digits on its background, each digit drawn from a glyph
+// run laid out once: the style's own item painting lays every cell's text out anew, and a
+// second's two rows would cost the ride's frames more than the 5 % they may (bench/run.sh,
+// the table's own CPU during a ride: 0.16 ms a second's rows laid out, 0.04 ms drawn so).
+class NumberCells final : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (background.isValid()) {
+            painter->fillRect(option.rect, background.value<QColor>());
+        }
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty()) {
+            return;
+        }
+        const bool bold = index.data(Qt::FontRole).isValid();
+        Glyphs& glyphs = GlyphsFor(option.font, bold);
+        painter->setFont(glyphs.font);  // the runs are drawn in the painter's font
+        painter->setPen(option.palette.color(QPalette::Text));
+        constexpr qreal kPadding = 4;
+        qreal x = option.rect.right() + 1 - kPadding;
+        const qreal top = option.rect.top() + (option.rect.height() - glyphs.height) / 2;
+        for (qsizetype i = text.size() - 1; i >= 0; --i) {
+            const Glyph& glyph = glyphs.For(text.at(i));
+            x -= glyph.advance;
+            painter->drawStaticText(QPointF(x, top), glyph.run);
+        }
+    }
+
+  private:
+    struct Glyph {
+        QStaticText run;
+        qreal advance = 0;
+    };
+    // The digits and the minus sign of one font, laid out once each.
+    struct Glyphs {
+        QFont font;
+        qreal height = 0;
+        std::map<QChar, Glyph> glyphs;
+
+        const Glyph& For(QChar c) {
+            auto found = glyphs.find(c);
+            if (found == glyphs.end()) {
+                Glyph glyph;
+                glyph.run = QStaticText(QString(c));
+                glyph.run.setTextFormat(Qt::PlainText);
+                glyph.run.prepare(QTransform(), font);
+                glyph.advance = QFontMetricsF(font).horizontalAdvance(c);
+                found = glyphs.emplace(c, glyph).first;
+            }
+            return found->second;
+        }
+    };
+    Glyphs& GlyphsFor(const QFont& viewFont, bool bold) const {
+        Glyphs& glyphs = bold ? bold_ : regular_;
+        QFont font = viewFont;
+        font.setBold(bold);
+        if (glyphs.font != font || glyphs.height == 0) {
+            glyphs.font = font;
+            glyphs.height = QFontMetricsF(font).height();
+            glyphs.glyphs.clear();
+        }
+        return glyphs;
+    }
+
+    mutable Glyphs regular_;
+    mutable Glyphs bold_;
 };
 
 }  // namespace
@@ -68,29 +143,35 @@ TableWindow::TableWindow(QWidget& lesson, const WindowModel& form, const RideRec
     auto* rows = new MarkedRows(record, this);
     rows->setSourceModel(const_cast<RideRecord*>(&record));  // the view only reads it
     table_->setModel(rows);
+    table_->setItemDelegate(new NumberCells(table_));
     table_->setObjectName(QStringLiteral("table"));
     table_->setAccessibleName(QStringLiteral("表 / Table"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setFocusPolicy(Qt::StrongFocus);
     table_->setCornerButtonEnabled(false);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Room for the mark of the row just filled from the start, so nothing moves when it comes.
-    table_->verticalHeader()->setMinimumWidth(
-        table_->verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("▶")) * 2);
+    // Sized once, to the headings (wider than any number): measuring the cells anew at
+    // every second's row would cost the ride more than the row itself.
+    table_->resizeColumnsToContents();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // All 21 rows at once, measured once: a size that follows the contents would lay the
+    // window out anew at every second's row.
     table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    // All 21 rows at once, and no more room than they take.
-    table_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
+    const QSize whole = table_->sizeHint();
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    table_->setFixedSize(whole);
 
     formulas_->setChecked(false);  // the class finds it first
     connect(formulas_, &QCheckBox::toggled, graph_, &RideGraph::ShowFormulas);
     // The record changes at most once per second of lesson time; the check boxes of the
     // lesson when the learner changes them.
-    connect(&record, &RideRecord::Changed, graph_, qOverload<>(&QWidget::update));
+    connect(&record, &RideRecord::RowFilled, graph_, &RideGraph::RowFilled);
+    connect(&record, &RideRecord::Emptied, graph_, &RideGraph::Restyle);
     for (QCheckBox* box : lesson.findChildren<QCheckBox*>()) {
-        connect(box, &QCheckBox::toggled, graph_, qOverload<>(&QWidget::update));
+        connect(box, &QCheckBox::toggled, graph_, &RideGraph::Restyle);
     }
 
     auto* close = new QPushButton(QStringLiteral("閉じる / Close"), this);
