@@ -3,6 +3,10 @@
 // Prints the ride's wall time and the CPU time the whole process used meanwhile.
 // --zoom-mid-ride first: the zoom steps up once 2.5 s into the ride, from within the
 // ride's pump as Ctrl+plus does, so the ride's pace across a zoom change is measured.
+// --table: the table and graph (Ctrl+G) open beside the lesson, for the frames' CPU with it
+// against without; also prints the CPU time of what the ride made the table window do
+// (its updates and paints), which a loaded machine's spread between two rides hides.
+// --formulas: with its formulas shown too.
 // --record-repaints FILE: writes what each of the ride's repaints painted, in the
 // window's logical pixels, one repaint a line ("x,y,w,h" rectangles with spaces between),
 // for the fair floor (fair_floor_probe.cpp) to replay. The recording costs the ride its
@@ -12,20 +16,24 @@
 #include "lesson_program.h"
 #include "process_clock.h"
 #include "start_ratio.h"
+#include "table_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 #include <sys/resource.h>
+#include <time.h>
 
 namespace {
 
@@ -95,6 +103,38 @@ struct RepaintRecord final : QObject {
     bool open_ = false;
 };
 
+// The application, timing every event delivered to a widget of one window (outermost
+// deliveries only: a window's update request paints its widgets inside it).
+class TimedApplication final : public QApplication {
+  public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        const bool timed = watched_ != nullptr && depth_ == 0 && receiver->isWidgetType() &&
+                           static_cast<QWidget*>(receiver)->window() == watched_;
+        if (!timed) {
+            return QApplication::notify(receiver, event);
+        }
+        ++depth_;
+        const std::int64_t before = ThreadCpuMicroseconds();
+        const bool done = QApplication::notify(receiver, event);
+        spentUs += ThreadCpuMicroseconds() - before;
+        --depth_;
+        return done;
+    }
+    void Watch(QWidget* window) { watched_ = window; }
+    QWidget* Watched() const { return watched_; }
+    std::int64_t spentUs = 0;
+
+  private:
+    static std::int64_t ThreadCpuMicroseconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<std::int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+    }
+    QWidget* watched_ = nullptr;
+    int depth_ = 0;
+};
+
 bool TickBoxes(LessonProgram& program, const QStringList& names) {
     const QStringList quantities = {"W", "-W", "H", "-H", "L", "-L"};
     for (const QString& name : names) {
@@ -130,7 +170,21 @@ void Ride(LessonProgram& program, const QStringList& boxes, bool zoomMidRide,
     const std::int64_t wall0 = SteadyMicroseconds();
     const std::int64_t cpu0 = ProcessCpuMicroseconds();
     const std::int64_t system0 = SystemMicroseconds();
+    auto* app = static_cast<TimedApplication*>(QCoreApplication::instance());
+    if (QWidget* table = app->Watched()) {
+        // Shown and painted once before the ride, as when the teacher opened it at rest.
+        QElapsedTimer waited;
+        waited.start();
+        while ((table->windowHandle() == nullptr || !table->windowHandle()->isExposed()) &&
+               waited.elapsed() < 2000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        }
+        table->repaint();
+        QCoreApplication::processEvents();
+    }
+    app->spentUs = 0;
     start->click();  // returns when the ride is over
+    const std::int64_t tableUs = app->spentUs;
     const std::int64_t system1 = SystemMicroseconds();
     const std::int64_t cpu1 = ProcessCpuMicroseconds();
     const std::int64_t wall1 = SteadyMicroseconds();
@@ -139,6 +193,7 @@ void Ride(LessonProgram& program, const QStringList& boxes, bool zoomMidRide,
                 static_cast<long long>(wall1 - wall0), static_cast<long long>(cpu1 - cpu0),
                 static_cast<long long>(system1 - system0));
     std::printf("window_paints=%d\nfinished=%d\n", paints.count, finished ? 1 : 0);
+    std::printf("table_cpu_us=%lld\n", static_cast<long long>(tableUs));
     std::printf("peak_rss_kb=%lld\n", static_cast<long long>(PeakResidentKilobytes()));
     bool written = true;
     if (record) {
@@ -156,23 +211,32 @@ void Ride(LessonProgram& program, const QStringList& boxes, bool zoomMidRide,
 
 int main(int argc, char* argv[]) {
     ChooseImageTransfer(StartRatio(1.0));  // as the program itself starts at zoom 1
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     PrepareApplication();
     LessonProgram program;
     QStringList boxes = QCoreApplication::arguments().mid(1);
     const bool zoomMidRide = boxes.removeAll(QStringLiteral("--zoom-mid-ride")) > 0;
+    const bool table = boxes.removeAll(QStringLiteral("--table")) > 0;
+    const bool formulas = boxes.removeAll(QStringLiteral("--formulas")) > 0;
     QString recordTo;
     const auto record = boxes.indexOf(QStringLiteral("--record-repaints"));
     if (record >= 0 && record + 1 < boxes.size()) {
         recordTo = boxes.at(record + 1);
         boxes.remove(record, 2);
     }
-    new FirstFrameWatch(program.window, [&program, boxes, zoomMidRide, recordTo] {
-        // Let the window settle before the learner's first press.
-        QTimer::singleShot(200, [&program, boxes, zoomMidRide, recordTo] {
-            Ride(program, boxes, zoomMidRide, recordTo);
-        });
-    });
+    new FirstFrameWatch(program.window,
+                        [&program, &app, boxes, zoomMidRide, recordTo, table, formulas] {
+                            if (table) {
+                                program.teacherKeys.ShowTable();
+                                program.teacherKeys.Table()->FormulaSwitch().setChecked(formulas);
+                                app.Watch(program.teacherKeys.Table());
+                                program.window.activateWindow();
+                            }
+                            // Let the window settle before the learner's first press.
+                            QTimer::singleShot(200, [&program, boxes, zoomMidRide, recordTo] {
+                                Ride(program, boxes, zoomMidRide, recordTo);
+                            });
+                        });
     program.window.show();
     return QApplication::exec();
 }
