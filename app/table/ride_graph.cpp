@@ -188,12 +188,13 @@ void RideGraph::PaintBackground(QPainter& painter) const {
     painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), titleLine),
                      Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("長さ（cm）"));
     painter.restore();
+}
 
+void RideGraph::PaintFormulaLines(QPainter& painter) const {
     // The formulas' straight lines, wide and light under the recorded points: part of the
     // background, so a second's repaint copies them back exactly as they were.
-    if (!formulas_) {
-        return;
-    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto at = [this](double second, double cm) { return At(second, cm); };
     bool checked = false;
     const std::array<bool, kQuantities> drawn = Drawn(checked);
     for (int k = 0; checked && k < kQuantities; ++k) {
@@ -220,13 +221,22 @@ void RideGraph::paintEvent(QPaintEvent* event) {
     // once at the device resolution, so that a second's new point costs only the lines.
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (backgroundStale_ || background_.size() != pixels ||
-        background_.devicePixelRatioF() != ratio) {
+    if (grid_.size() != pixels || grid_.devicePixelRatioF() != ratio) {
+        grid_ = QPixmap(pixels);
+        grid_.setDevicePixelRatio(ratio);
+        QPainter onGrid(&grid_);
+        PaintBackground(onGrid);
+        backgroundStale_ = true;
+    }
+    if (backgroundStale_) {
+        // The grid as drawn, and the formulas' lines over it when they are shown.
         backgroundStale_ = false;
-        background_ = QPixmap(pixels);
-        background_.setDevicePixelRatio(ratio);
-        QPainter onBackground(&background_);
-        PaintBackground(onBackground);
+        background_ = grid_;
+        if (formulas_) {
+            background_.detach();
+            QPainter onBackground(&background_);
+            PaintFormulaLines(onBackground);
+        }
     }
     const QRegion& dirty = event->region();
     QPainter painter(this);

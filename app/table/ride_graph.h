@@ -43,6 +43,7 @@ class RideGraph final : public QWidget {
     QRectF Plot() const;                         // the axes' rectangle
     QPointF At(double second, double cm) const;  // a point of the graph in the widget
     void PaintBackground(QPainter& painter) const;
+    void PaintFormulaLines(QPainter& painter) const;
     // Which quantities are drawn, and whether as checked (else all six, lightly).
     std::array<bool, 6> Drawn(bool& checked) const;
     QRectF NameBox(QPointF point) const;  // where a quantity's name stands beside a point
@@ -50,7 +51,8 @@ class RideGraph final : public QWidget {
     const RideRecord& record_;
     const WindowModel& form_;
     bool formulas_ = false;
-    QPixmap background_;  // the grid and the axes at the device resolution
+    QPixmap grid_;        // the grid and the axes at the device resolution
+    QPixmap background_;  // that, and the formulas' lines when shown
     std::array<std::optional<LineFormula>, 6> formulasBefore_;  // as of the last row
     bool backgroundStale_ = true;
 };
