@@ -41,6 +41,7 @@ class TestTableX11 : public ShownProgramX11 {
   private slots:
     void cleanup() override;
     void opensBesideTheLesson();
+    void followsTheLessonsZoom();
     void lessonPixelsStay();
     void tableFillsFromTheRide_data();
     void tableFillsFromTheRide();
@@ -119,19 +120,32 @@ void TestTableX11::opensBesideTheLesson() {
     QCOMPARE(table.Table().model()->headerData(0, Qt::Horizontal).toString(),
              QStringLiteral("時間（秒）"));
     QVERIFY(!table.FormulaSwitch().isChecked());
-    // The zoom's key in the lesson: the table follows it.
-    program_->window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&program_->window));
-    const QSize before = table.size();
-    program_->zoom.ZoomTo(2);
-    QVERIFY(WaitUntil([&] { return table.devicePixelRatioF() == 2; }));
-    QVERIFY(WaitUntil([&] { return table.size() != before || table.size().width() > 0; }));
     // Esc closes it; the lesson goes on.
-    table.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&table));
-    PressKey(table, Qt::Key_Escape, Qt::NoModifier);
-    QVERIFY(WaitUntil([&] { return !table.isVisible(); }));
-    QVERIFY(program_->window.isVisible());
+    const auto closeWithEscape = [&] {
+        table.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&table));
+        PressKey(table, Qt::Key_Escape, Qt::NoModifier);
+        QVERIFY(WaitUntil([&] { return !table.isVisible(); }));
+        QVERIFY(program_->window.isVisible());
+    };
+    closeWithEscape();
+}
+
+void TestTableX11::followsTheLessonsZoom() {
+    // Opened at the lesson's zoom, and zoomed with it while open, on the screen still.
+    program_->zoom.ZoomTo(2);
+    QVERIFY(WaitUntil([&] { return program_->window.devicePixelRatioF() == 2; }));
+    TableWindow& table = OpenTable();
+    QCOMPARE(table.devicePixelRatioF(), 2.0);
+    // The screen's free area in Qt's pixels, which the zoom changes.
+    const auto onScreen = [&] {
+        return program_->window.screen()->availableGeometry().contains(table.frameGeometry());
+    };
+    QVERIFY(onScreen());
+    program_->zoom.ZoomTo(1.5);
+    QVERIFY(WaitUntil([&] { return table.devicePixelRatioF() == 1.5; }));
+    QVERIFY(WaitUntil(onScreen));
+    QVERIFY(WaitUntil([&] { return GrabShown(table).size() == table.size() * 1.5; }));
 }
 
 void TestTableX11::lessonPixelsStay() {
