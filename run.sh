@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the escalator lesson authors
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing (Debian/Ubuntu), builds, and starts the lesson window.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"

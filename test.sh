@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the escalator lesson authors
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing (Debian/Ubuntu), builds, and runs every test with CTest.
 # Tests labelled x11 run against a private Xvfb, tests labelled wayland against a private
 # weston (headless), both started and ended by this script.
@@ -32,6 +37,15 @@ for check in $EXTRA_CHECKS; do
 done
 
 escalator_ensure_project_packages
+# Every file says its copyright and licence: SPDX lines in the sources and scripts,
+# .reuse/dep5 for the rest. From a git checkout only, whose ignored build folders reuse
+# leaves out (Debian 13's reuse warns on stderr that dep5 is old; both read it alike).
+if [[ -e .git ]]; then
+    reuse lint --quiet || {
+        reuse lint
+        exit 1
+    }
+fi
 escalator_build -DBUILD_TESTING=ON -DESCALATOR_BENCH=ON -DESCALATOR_WERROR=ON
 
 stop_servers() {

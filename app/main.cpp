@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "command_line.h"
 #include "display_check.h"
 #include "image_transfer.h"
@@ -32,8 +36,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     ChooseWindowSystem();
-    // How repaints reach the window system follows the zoom the command line asks for;
-    // the kept view is read once the application is made (its settings need it).
+    // How repaints reach the window system is chosen before the application is made, so
+    // it follows the zoom the command line asks for alone; the kept view is read below,
+    // where the screen it names can be looked for among the screens Qt found.
     ChooseImageTransfer(StartRatio(request.zoom.value_or(1.0)));
     WatchWindowSystemStart(QtDisplayOption(argc, argv), QtPlatformOption(argc, argv));
     QApplication app(argc, argv);
@@ -57,10 +62,11 @@ int main(int argc, char* argv[]) {
             screen = candidate;
         }
     }
-    // A zoomed start's pictures are drawn while the window and its widgets are made.
-    if (!view.fullScreen && view.zoom != 1.0) {
+    // The pictures are decoded, or for a zoomed start drawn, while the window and its
+    // widgets are made, at the zoom fitted to the screen: the one the window paints at.
+    if (!view.fullScreen) {
         const QScreen* shown = screen != nullptr ? screen : QGuiApplication::primaryScreen();
-        PreparePicturesAt(shown->devicePixelRatio() * view.zoom);
+        PreparePicturesAt(FittedStartRatio(*shown, view.zoom));
     }
     LessonProgram program;
     program.zoom.Start(screen, view.zoom, view.fullScreen);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "background_picture.h"
 
 #include "arrow.h"
@@ -10,6 +14,10 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRegion>
+
+#include <algorithm>
+#include <future>
+#include <vector>
 
 namespace layout = background_layout;
 
@@ -111,12 +119,8 @@ void DrawArrows(QPainter& painter) {
     painter.restore();
 }
 
-void DrawLabels(QPainter& painter) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(19);
-    for (const Label& label : kLabels) {
-        const QPainterPath text = FittedText(QString::fromLatin1(label.text), font, label.inkBox);
+void DrawLabels(QPainter& painter, const BackgroundTexts& texts) {
+    for (const QPainterPath& text : texts.labels) {
         // A thin light rim keeps the letters clear where they cross the band's edge.
         painter.setPen(QPen(palette::kLabelHalo, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
@@ -127,14 +131,13 @@ void DrawLabels(QPainter& painter) {
     }
 }
 
-}  // namespace
-
-QImage DrawBackgroundPicture(double ratio) {
-    QImage picture(qRound(layout::kWidth * ratio), qRound(layout::kHeight * ratio),
-                   QImage::Format_RGB32);
-    picture.fill(palette::kSky);
-    QPainter painter(&picture);
+// The whole scene onto `rows`: the picture's device pixel rows from `top` on, filled with
+// the sky first.
+void DrawScene(QImage& rows, int top, double ratio, const BackgroundTexts& texts) {
+    rows.fill(palette::kSky);
+    QPainter painter(&rows);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(0, -top);
     // Everything below is laid out in the picture's own pixels.
     painter.scale(ratio, ratio);
     DrawGround(painter);
@@ -142,8 +145,46 @@ QImage DrawBackgroundPicture(double ratio) {
     DrawTriangle(painter);
     DrawEscalator(painter);
     DrawArrows(painter);
-    DrawLabels(painter);
-    painter.end();
+    DrawLabels(painter, texts);
+}
+
+}  // namespace
+
+BackgroundTexts OutlineBackgroundTexts() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(19);
+    BackgroundTexts texts;
+    for (const Label& label : kLabels) {
+        texts.labels.push_back(FittedText(QString::fromLatin1(label.text), font, label.inkBox));
+    }
+    return texts;
+}
+
+QImage DrawBackgroundPicture(const BackgroundTexts& texts, double ratio, int bands) {
+    QImage picture(qRound(layout::kWidth * ratio), qRound(layout::kHeight * ratio),
+                   QImage::Format_RGB32);
+    const int height = picture.height();
+    bands = std::clamp(bands, 1, height);
+    uchar* const bits = picture.bits();
+    const qsizetype stride = picture.bytesPerLine();
+    // Each band is an image of its own over the picture's rows, painted by a painter of
+    // its own: one image may have only one painter at a time.
+    const auto band = [&, bits, stride](int index) {
+        const int top = height * index / bands;
+        const int bottom = height * (index + 1) / bands;
+        QImage rows(bits + top * stride, picture.width(), bottom - top, stride,
+                    QImage::Format_RGB32);
+        DrawScene(rows, top, ratio, texts);
+    };
+    std::vector<std::future<void>> others;
+    for (int index = 1; index < bands; ++index) {
+        others.push_back(std::async(std::launch::async, band, index));
+    }
+    band(0);
+    for (std::future<void>& other : others) {
+        other.get();
+    }
     picture.setDevicePixelRatio(ratio);
     return picture;
 }

@@ -1,7 +1,12 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // Redraws the two lesson pictures and the program's icon into the folder given as the only
 // argument:
-//   draw_pictures <folder>   (writes background.jpg, hito.jpg and
-//                             icons/hicolor/NxN/apps/<icon name>.png)
+//   draw_pictures <folder>   (writes background.jpg, hito.jpg,
+//                             icons/hicolor/NxN/apps/<icon name>.png and
+//                             icons/hicolor/scalable/apps/<icon name>.svg)
 // What it writes is committed; the build only embeds the pictures and installs the icons.
 
 #include "app_icon.h"
@@ -10,6 +15,7 @@
 #include "jpeg_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -17,8 +23,9 @@ namespace {
 
 constexpr int kJpegQuality = 95;
 
-// The sizes desktops ask the hicolor theme for, from a launcher list to a large grid.
-constexpr int kIconSizes[] = {48, 64, 128, 256};
+// The sizes desktops ask the hicolor theme for, from a menu or a panel (16 to 32) and a
+// launcher list to a large grid; the SVG for any other.
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 bool Save(const QImage& picture, const QString& path) {
     if (WriteJpeg(picture, path, kJpegQuality)) {
@@ -37,6 +44,13 @@ bool SaveIcons(const QDir& folder) {
             return false;
         }
     }
+    const QString dir = QStringLiteral("icons/hicolor/scalable/apps");
+    QFile svg(folder.filePath(dir + '/' + QLatin1String(kAppIconName) + ".svg"));
+    const QByteArray text = DrawAppIconSvg();
+    if (!folder.mkpath(dir) || !svg.open(QIODevice::WriteOnly) || svg.write(text) != text.size()) {
+        QTextStream(stderr) << "cannot write " << svg.fileName() << '\n';
+        return false;
+    }
     return true;
 }
 
@@ -54,8 +68,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir folder(args.at(1));
-    const bool ok =
-        Save(DrawBackgroundPicture(), folder.filePath(QStringLiteral("background.jpg"))) &&
-        Save(DrawFigurePicture(), folder.filePath(QStringLiteral("hito.jpg"))) && SaveIcons(folder);
+    const bool ok = Save(DrawBackgroundPicture(OutlineBackgroundTexts()),
+                         folder.filePath(QStringLiteral("background.jpg"))) &&
+                    Save(DrawFigurePicture(), folder.filePath(QStringLiteral("hito.jpg"))) &&
+                    SaveIcons(folder);
     return ok ? 0 : 1;
 }

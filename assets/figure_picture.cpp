@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "figure_picture.h"
 
 #include "palette.h"
@@ -8,8 +12,8 @@
 
 namespace {
 
-constexpr int kWidth = 38;
-constexpr int kHeight = 64;
+constexpr int kWidth = kFigureWidth;
+constexpr int kHeight = kFigureHeight;
 
 // The strip is the band's navy top edge under the rider's feet, rising from (6, 63) to
 // (37, 49). The ride moves the figure along the band's top edge at its slope, 63 up for 138

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // The program's own work, without the real clock: one frame on the model, whole rides
 // over a pump and counter that never wait, and one frame with the repaint it causes in
 // the window on Qt's offscreen platform.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // The fair floor under a ride's CPU figure: a minimal window showing the lesson's background
 // picture repaints, frame by frame, the very rectangles the lesson repainted in a ride of
 // the same selection at the same scale (recorded by `ride_probe --record-repaints FILE`),

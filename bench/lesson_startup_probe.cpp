@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // Starts the lesson program exactly as main.cpp does and reports its first frame.
 #include "first_frame.h"
 #include "image_transfer.h"

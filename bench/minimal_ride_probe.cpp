@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // The floor under the ride's CPU figure: the minimal window, paced by the same pump,
 // counter and Pause(10) as the ride, repaints a figure-sized square 578 times. Prints
 // the same lines as ride_probe.

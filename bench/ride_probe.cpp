@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // Starts the lesson program as main.cpp does, waits for its first frame, ticks the check
 // boxes named on the command line (W -W H -H L -L numbers) and presses "スタート" once.
 // Prints the ride's wall time and the CPU time the whole process used meanwhile.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the escalator lesson authors
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the benchmarks in Release (build-release/), runs the start-up, memory and ride
 # probes of the lesson program and of the minimal window side by side on a private Xvfb,
 # at one, two and three device pixels a pixel (Qt's scale factor), then the Google

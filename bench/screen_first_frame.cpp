@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // Starts a program as a user would (its own command line, nothing linked in) and reports
 // when its first frame is on the X server's screen, and its peak resident memory a moment
 // later: "first_frame_us=" (the real-time clock, as bash's EPOCHREALTIME) and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // Starts the lesson program as main.cpp does at zoom 1, and once its first frame is on the
 // X server makes `--changes N` zoom steps (default 20: up to three times and back, twice
 // over for 20), each painted before the next. Back at 1 it prints the resident memory as

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QPoint>
@@ -13,10 +17,6 @@ constexpr double kTwipsPerPixel = 15.0;
 
 inline int TwipsToPixels(double twips) {
     return static_cast<int>(std::floor(twips / kTwipsPerPixel + 0.5));
-}
-
-inline QPoint PixelPoint(double x, double y) {
-    return QPoint(TwipsToPixels(x), TwipsToPixels(y));
 }
 
 inline QRect PixelRect(double left, double top, double width, double height) {

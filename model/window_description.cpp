@@ -1,8 +1,10 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "window_description.h"
 
 #include <algorithm>
-#include <cstring>
-#include <stdexcept>
 
 namespace window_description {
 
@@ -210,15 +212,6 @@ const ControlDesign& Form() {
 const std::vector<ControlDesign>& Controls() {
     static const std::vector<ControlDesign> controls = MakeControls();
     return controls;
-}
-
-const ControlDesign& Find(const char* name, std::int16_t index) {
-    for (const ControlDesign& d : Controls()) {
-        if (std::strcmp(d.name, name) == 0 && d.index == index) {
-            return d;
-        }
-    }
-    throw std::logic_error(std::string("no control named ") + name);
 }
 
 bool IsWindowed(ControlKind kind) {

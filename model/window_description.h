@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "control.h"
@@ -56,9 +60,6 @@ const ControlDesign& Form();
 
 // The twenty controls, in description order (front to back).
 const std::vector<ControlDesign>& Controls();
-
-// The design of a named control (index for the Check array).
-const ControlDesign& Find(const char* name, std::int16_t index = -1);
 
 // Graphical controls from back to front: painted over the picture, below every
 // windowed control.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the escalator lesson authors
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a throwaway DESTDIR with the packages' prefix and checks that
 # every file a desktop needs is there and fits the others:
 #   check_install_tree.sh BUILD_DIR TREE APP_ID
@@ -21,7 +26,7 @@ metainfo=$usr/share/metainfo/$id.metainfo.xml
 [[ -f $desktop ]] || fail "usr/share/applications/$id.desktop missing"
 [[ -f $metainfo ]] || fail "usr/share/metainfo/$id.metainfo.xml missing"
 
-for size in 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
     icon=$usr/share/icons/hicolor/${size}x$size/apps/$id.png
     if [[ ! -f $icon ]]; then
         fail "icon ${size}x$size missing"
@@ -33,11 +38,26 @@ for size in 48 64 128 256; do
     [[ $width == "$size" && $height == "$size" ]] || fail "icon ${size}x$size is ${width}x$height"
 done
 
+# The scalable one, as Qt's SVG generator writes it: 64 units square.
+svg=$usr/share/icons/hicolor/scalable/apps/$id.svg
+if [[ ! -f $svg ]]; then
+    fail "scalable icon missing"
+elif ! grep -q '<svg width="64" height="64"' "$svg" || ! grep -q 'viewBox="0 0 64 64"' "$svg"; then
+    fail "scalable icon is not a 64 x 64 SVG"
+fi
+
 man=$usr/share/man/man1/escalator.1
 if [[ ! -f $man ]]; then
     fail "usr/share/man/man1/escalator.1 missing"
 elif ! grep -q '^\.TH ESCALATOR 1 ' "$man"; then
     fail "escalator.1 is not the manual page"
+fi
+
+man_ja=$usr/share/man/ja/man1/escalator.1
+if [[ ! -f $man_ja ]]; then
+    fail "usr/share/man/ja/man1/escalator.1 missing"
+elif ! grep -q '^\.TH ESCALATOR 1 .*ユーザーコマンド' "$man_ja"; then
+    fail "man/ja/man1/escalator.1 is not the Japanese manual page"
 fi
 
 if [[ -f $desktop ]]; then
@@ -70,7 +90,8 @@ fi
 
 # Nothing else: no tests, benchmarks or build leftovers in the tree.
 expected="^usr/(bin/escalator|share/applications/$id\.desktop|share/metainfo/$id\.metainfo\.xml"
-expected+="|share/icons/hicolor/[0-9]+x[0-9]+/apps/$id\.png|share/man/man1/escalator\.1)$"
+expected+="|share/icons/hicolor/[0-9]+x[0-9]+/apps/$id\.png|share/icons/hicolor/scalable/apps/$id\.svg"
+expected+="|share/man/man1/escalator\.1|share/man/ja/man1/escalator\.1)$"
 unexpected=$( (cd "$tree" && find . -type f) | sed 's|^\./||' | { grep -v -E "$expected" || true; })
 [[ -z $unexpected ]] || fail "unexpected files: $unexpected"
 

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the escalator lesson authors
+#
+# SPDX-License-Identifier: MIT
+
 # Checks that every file naming the release names the one CMakeLists.txt gives
 # (project(VERSION) and ESCALATOR_RELEASE_DATE): the program's --version, the metainfo's
-# latest release, the manual page's header and the latest entry of debian/changelog.
+# latest release, the manual pages' headers and the latest entry of debian/changelog.
 #   check_release.sh VERSION DATE SOURCE_DIR ESCALATOR
 set -euo pipefail
 version=$1 date=$2 source=$3 escalator=$4
@@ -20,9 +25,11 @@ latest=$(grep -m 1 -o '<release [^>]*>' "$metainfo")
 [[ $latest == "<release version=\"$version\" date=\"$date\">" ]] ||
     fail "the metainfo's latest release is '$latest', not $version of $date"
 
-header=$(grep -m 1 '^\.TH ' "$source/packaging/escalator.1")
-[[ $header == ".TH ESCALATOR 1 \"$date\" \"escalator $version\" "* ]] ||
-    fail "the manual page's header is '$header', not $version of $date"
+for page in escalator.1 escalator.ja.1; do
+    header=$(grep -m 1 '^\.TH ' "$source/packaging/$page")
+    [[ $header == ".TH ESCALATOR 1 \"$date\" \"escalator $version\" "* ]] ||
+        fail "$page's header is '$header', not $version of $date"
+done
 
 changelog=$source/debian/changelog
 entry=$(head -n 1 "$changelog")

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the escalator lesson authors
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package (debian/) as a packager would and checks it:
 #   1. dpkg-buildpackage -us -uc in a clone of this checkout's HEAD: the source and binary
 #      packages, the headless tests run in dh_auto_test;

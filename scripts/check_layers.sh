@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the escalator lesson authors
+#
+# SPDX-License-Identifier: MIT
+
 # Checks the layering of the sources by their includes. Lowest first:
 #   model/          Qt Core only
 #   ride/           model/, Qt Core
 #   assets/         Qt Gui
 #   app/platform/   Qt Gui
-#   app/painting/   model/, assets/, Qt Gui: no widget
-#   app/zoom/       assets/, Qt Widgets; the only part that may include Qt's private headers
+#   app/painting/   model/, Qt Gui: no widget; its picture cache (pictures_at) alone also
+#                   assets/, whose drawing it runs
+#   app/zoom/       app/painting/, assets/, Qt Widgets; the only part that may include Qt's private headers
 #   app/window/     model/, ride/, assets/, app/painting/, app/platform/, Qt Widgets
 #   app/table/      model/, ride/, app/window/, app/zoom/, Qt Widgets (its record: Qt Core)
-#   app/help/       model/, assets/, app/zoom/, app/table/, ride/, Qt Widgets
+#   app/picture/    app/zoom/, Qt Widgets
+#   app/help/       model/, ride/, assets/, app/zoom/, app/picture/, app/table/, Qt Widgets
 #   app/startup/    everything below
 #   app/main.cpp    everything
 # No folder includes from one above it, and no file outside app/zoom/ includes a private Qt
@@ -40,8 +47,8 @@ if [[ -z $qt || ! -d $qt/QtCore ]]; then
 fi
 
 # Our headers by folder, to tell where an #include "..." comes from.
-folders=(model ride assets app app/platform app/painting app/zoom app/window app/table app/help
-    app/startup)
+folders=(model ride assets app app/platform app/painting app/zoom app/window app/table app/picture
+    app/help app/startup)
 declare -A home=()
 for dir in "${folders[@]}"; do
     for f in "$dir"/*.h; do
@@ -113,14 +120,21 @@ check model core
 check ride core model
 check assets gui
 check app/platform gui
-check app/painting gui model
+# The painting on the model alone; its picture cache also on the drawing in assets/.
+painting_cache=(app/painting/pictures_at.h app/painting/pictures_at.cpp)
+painting=()
+for f in app/painting/*.h app/painting/*.cpp; do
+    [[ " ${painting_cache[*]} " == *" $f "* ]] || painting+=("$f")
+done
+check_files painting gui app/painting model
+check_files painting_cache gui app/painting assets
 # The zoom's one file on Qt's private interface; the rest of the part on the public one.
 zoom_private=(app/zoom/screen_zoom.cpp)
 zoom_public=()
 for f in app/zoom/*.h app/zoom/*.cpp; do
     [[ $f == "${zoom_private[0]}" ]] || zoom_public+=("$f")
 done
-check_files zoom_public widgets app/zoom assets
+check_files zoom_public widgets app/zoom app/painting assets
 check_files zoom_private private app/zoom
 check app/window widgets app/window model ride assets app/painting app/platform
 # The table's record, told by the rides, is Qt Core alone; its window and graph are widgets.
@@ -132,10 +146,26 @@ for f in app/table/*.h app/table/*.cpp; do
 done
 check_files table_record core app/table ride model
 check_files table_view widgets app/table app/window app/zoom model ride assets
-check app/help widgets app/help app/table app/zoom model ride assets
-check app/startup widgets app/startup app/window app/table app/help app/zoom app/painting app/platform model ride assets
+check app/picture widgets app/picture app/zoom
+check app/help widgets app/help app/picture app/table app/zoom model ride assets
+check app/startup widgets app/startup app/window app/table app/help app/picture app/zoom app/painting app/platform model ride assets
 main=(app/main.cpp)
-check_files main widgets app app/startup app/window app/table app/help app/zoom app/painting app/platform model ride assets
+check_files main widgets app app/startup app/window app/table app/help app/picture app/zoom app/painting app/platform model ride assets
+
+# CONTRIBUTING.md's table of parts: a row for every folder above and every folder of app/,
+# and no row for a folder that is not there.
+table_rows=$(grep -oE '^\| `[^`]+`' CONTRIBUTING.md | sed -E 's/^\| `([^`]+)`/\1/') ||
+    complain "CONTRIBUTING.md has no table of parts"
+for dir in app/*/; do
+    [[ " ${folders[*]} " == *" ${dir%/} "* ]] || complain "$dir is a part this script does not check"
+done
+for dir in "${folders[@]}"; do
+    [[ $dir == app ]] && continue
+    grep -qxF "$dir/" <<<"$table_rows" || complain "CONTRIBUTING.md's table has no row for $dir/"
+done
+while IFS= read -r row; do
+    [[ -e $row ]] || complain "CONTRIBUTING.md's table names $row, which is not there"
+done <<<"$table_rows"
 
 # Nothing beyond the source folders (tests, benchmarks) includes Qt's private headers either.
 while IFS= read -r file; do
@@ -145,5 +175,5 @@ done < <(grep -rlE '^#include <(.*/private/|qpa/|[^>]*_p\.h>)' tests bench 2>/de
 if ((failed)); then
     exit 1
 fi
-echo "check_layers: model/ < ride/ < app/ parts (platform, painting < zoom, window < startup; zoom, window < table < help < startup)" \
+echo "check_layers: model/ < ride/ < app/ parts (platform, painting < zoom, window < startup; zoom, window < table; zoom < picture; table, picture < help < startup)" \
     "hold; Qt's private headers only in app/zoom/"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the escalator lesson authors
+#
+# SPDX-License-Identifier: MIT
+
 # Checks that no code of the program formats or reads a number through the C or Qt
 # locale: Qt sets the user's locale at start, and under a comma locale "3.8" would show as
 # "3,8". QString::number, QString::arg without %L, QString::toDouble and std::to_chars

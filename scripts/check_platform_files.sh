@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the escalator lesson authors
+#
+# SPDX-License-Identifier: MIT
+
 # Checks that what is Linux's alone stays in app/platform/: no other source of the program
 # includes a system header outside standard C++ and Qt, and every Linux file there has a
 # portable counterpart (the build chooses one of each with ESCALATOR_PORTABLE_PLATFORM).

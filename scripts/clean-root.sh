@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the escalator lesson authors
+#
+# SPDX-License-Identifier: MIT
+
 # Tries the README's two commands as a new user would, on a machine that has nothing yet:
 # makes a clean Debian root of the release given (bookworm, Debian 12, by default; or
 # trixie, Debian 13) from Debian's packages (mmdebstrap), clones this checkout's HEAD into

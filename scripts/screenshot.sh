@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the escalator lesson authors
+#
+# SPDX-License-Identifier: MIT
+
 # Captures the lesson window from a private Xvfb:
 #   scripts/screenshot.sh OUT.png [rest|ride-end]
 #     rest      the window as it first appears (the default)

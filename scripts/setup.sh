@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the escalator lesson authors
+#
+# SPDX-License-Identifier: MIT
+
 # Shared set-up for run.sh, test.sh and scripts/screenshot.sh: installs the Debian
 # packages that are missing, then configures and builds the tree in build/.
 #

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the escalator lesson authors
+#
+# SPDX-License-Identifier: MIT
+
 # A private Wayland compositor for test.sh: weston with its headless backend. Source this
 # file, then:
 #   escalator_weston_start [SEAT]

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the escalator lesson authors
+#
+# SPDX-License-Identifier: MIT
+
 # A private Xvfb for test.sh and scripts/screenshot.sh. Source this file, then:
 #   escalator_xvfb_start   starts Xvfb on the first free display from :90 upward,
 #                          waits until it accepts connections and exports DISPLAY
 #                          and XAUTHORITY, and XDG_CONFIG_HOME: an empty settings
 #                          folder of its own, so that what a program shown there keeps
-#                          (its zoom) is never the user's and never outlives the run
+#                          (its zoom) is never the user's and never outlives the run,
+#                          and XDG_CONFIG_DIRS, so no preset of the machine's moves it
 #   escalator_xvfb_stop    ends exactly that Xvfb (by its pid) and removes its files
 # Call both from the same shell (not inside $(...)), so the pid can be waited for.
 # The screen is wide enough for the window at twice its size (1702 x 728).
@@ -36,6 +42,7 @@ escalator_xvfb_start() {
                 kill -0 "$ESCALATOR_XVFB_PID" 2>/dev/null; then
                 export DISPLAY=:$n XAUTHORITY=$auth
                 export XDG_CONFIG_HOME=$ESCALATOR_XVFB_DIR/config
+                export XDG_CONFIG_DIRS=$ESCALATOR_XVFB_DIR/config-system
                 mkdir -p "$XDG_CONFIG_HOME"
                 return 0
             fi

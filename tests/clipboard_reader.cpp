@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // Reads the clipboard's image as another program would (a paste into an image editor) and
 // writes it to the PNG file named on the command line. Status 1: no image there.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "twips.h"
@@ -7,12 +11,30 @@
 #include <QRect>
 
 #include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
 
 // Where the tests click and look, worked out from the window as designed: a control's
 // twips placed on the window's pixels, as the window places them.
 
+// The design of a named control (index for the Check array).
+inline const ControlDesign& DesignOf(const char* name, std::int16_t index = -1) {
+    for (const ControlDesign& d : window_description::Controls()) {
+        if (std::strcmp(d.name, name) == 0 && d.index == index) {
+            return d;
+        }
+    }
+    throw std::logic_error(std::string("no control named ") + name);
+}
+
+// A point in twips on the window's pixels, at the nearest whole pixel.
+inline QPoint PixelPoint(double x, double y) {
+    return QPoint(TwipsToPixels(x), TwipsToPixels(y));
+}
+
 inline QRect DesignRect(const char* name, std::int16_t index = -1) {
-    const ControlDesign& d = window_description::Find(name, index);
+    const ControlDesign& d = DesignOf(name, index);
     return PixelRect(d.left, d.top, d.width, d.height);
 }
 
@@ -35,12 +57,12 @@ inline QPoint NextButtonFace() {
 
 // The middle of a line as designed: at rest each line is its short stroke by the boxes.
 inline QPoint RestStrokeMiddle(const char* line) {
-    const ControlDesign& d = window_description::Find(line);
+    const ControlDesign& d = DesignOf(line);
     return PixelPoint((d.x1 + d.x2) / 2, d.y1);
 }
 
 // The top-left pixel of the figure at rest.
 inline QPoint FigureRestCorner() {
-    const ControlDesign& d = window_description::Find(window_description::kFigureName);
+    const ControlDesign& d = DesignOf(window_description::kFigureName);
     return PixelPoint(d.left, d.top);
 }

@@ -1,5 +1,10 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "monkey_targets.h"
 
+#include "design_points.h"
 #include "lesson_program.h"
 #include "twips.h"
 

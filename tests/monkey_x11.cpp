@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // A seeded monkey on the real lesson window under X: random clicks and keys from thirty
 // impatient learners, sent through the X server, with the program's invariants checked
 // after every event. MONKEY_SEED repeats a run, MONKEY_SECONDS sets its length (30 s),

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "own_x_server.h"
@@ -12,7 +16,8 @@
 #include <memory>
 
 // The program's own process shown on an X server of the test's own, with a settings folder
-// of its own (XDG_CONFIG_HOME) that the test may fill before the start and read after.
+// of its own (XDG_CONFIG_HOME) that the test may fill before the start and read after, and
+// a system folder of its own (XDG_CONFIG_DIRS) for what a school presets.
 class ShownLesson {
   public:
     explicit ShownLesson(QSize screen) : server_(screen) {}
@@ -35,6 +40,11 @@ class ShownLesson {
         return settings_.filePath(QStringLiteral("org.example/escalator.conf"));
     }
 
+    // The system's settings file, as /etc/xdg/org.example/escalator.conf is by default.
+    QString SystemSettingsFile() const {
+        return settings_.filePath(QStringLiteral("xdg/org.example/escalator.conf"));
+    }
+
     // Starts the program with `arguments` and waits for its window to be drawn.
     void Start(const QStringList& arguments) {
         QVERIFY2(server_.Running(), "Xvfb did not start");
@@ -46,6 +56,7 @@ class ShownLesson {
         environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings_.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), settings_.filePath("xdg"));
         environment.insert(extra_);
         program_.setProcessEnvironment(environment);
         program_.setProcessChannelMode(captureErrors_ ? QProcess::ForwardedOutputChannel

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "comma_locale.h"
 #include "continuous_ride.h"
 #include "fake_platform.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "command_line.h"
 #include "zoom_steps.h"
 
@@ -20,14 +24,20 @@ class TestCommandLine : public QObject {
     void nonsenseZoomIsNamedAndLeftOut();
     void zoomOutsideTheRangeIsKeptToIt_data();
     void zoomOutsideTheRangeIsKeptToIt();
+    void helpInTheLocalesLanguage_data();
+    void helpInTheLocalesLanguage();
 
   private:
-    static void Run(QProcess& program, const QStringList& arguments);
+    // `locale`: LC_ALL's value; the English texts whatever the machine's locale by default.
+    static void Run(QProcess& program, const QStringList& arguments,
+                    const QString& locale = QStringLiteral("C.UTF-8"));
 };
 
-void TestCommandLine::Run(QProcess& program, const QStringList& arguments) {
+void TestCommandLine::Run(QProcess& program, const QStringList& arguments, const QString& locale) {
     // No display at all: an answer that tried to open the window would fail here instead.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.remove(QStringLiteral("LANGUAGE"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -198,6 +208,51 @@ void TestCommandLine::zoomOutsideTheRangeIsKeptToIt() {
     QCOMPARE(
         QString::fromLocal8Bit(program.readAllStandardError()),
         QStringLiteral("escalator: --scale %1 is outside 0.5 to 3; %2 is used\n").arg(value, used));
+}
+
+// --help in Japanese under a Japanese locale, in English under any other; the same options
+// either way, each with its text, and a mistake's usage line in the same language.
+void TestCommandLine::helpInTheLocalesLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("usage");
+    QTest::addColumn<QStringList>("described");  // a word of each option's text, in order
+    const QString english = QStringLiteral("Usage: escalator [options]");
+    const QStringList englishWords{"help", "version", "times as big", "whole screen"};
+    const QString japanese = QStringLiteral("使い方: escalator [オプション]");
+    const QStringList japaneseWords{"ヘルプ", "バージョン", "倍の大きさ", "全画面"};
+    QTest::addRow("C") << "C.UTF-8" << english << englishWords;
+    QTest::addRow("en_US") << "en_US.UTF-8" << english << englishWords;
+    QTest::addRow("de_DE") << "de_DE.UTF-8" << english << englishWords;
+    QTest::addRow("ja_JP") << "ja_JP.UTF-8" << japanese << japaneseWords;
+}
+
+void TestCommandLine::helpInTheLocalesLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, usage);
+    QFETCH(QStringList, described);
+    QProcess help;
+    Run(help, {QStringLiteral("--help")}, locale);
+    QCOMPARE(help.exitCode(), 0);
+    const QString said = QString::fromUtf8(help.readAllStandardOutput());
+    QCOMPARE(said.section(QLatin1Char('\n'), 0, 0), usage);
+    const QStringList options{"  -h, --help ", "  -v, --version ", "  --scale <Z> ",
+                              "  --fullscreen "};
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        const qsizetype at = said.indexOf(options[i], from);
+        QVERIFY2(at > from, qPrintable(options[i] + QStringLiteral(" missing in ") + said));
+        const qsizetype next =
+            i + 1 < options.size() ? said.indexOf(options[i + 1], at) : said.size();
+        QVERIFY2(said.mid(at, next - at).contains(described[i]), qPrintable(said));
+        from = at;
+    }
+    QVERIFY2(!said.contains(QLatin1String("platformtheme")), qPrintable(said));
+    QVERIFY(said.endsWith(QLatin1Char('\n')));
+    QProcess mistake;
+    Run(mistake, {QStringLiteral("--bogus")}, locale);
+    QCOMPARE(mistake.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(mistake.readAllStandardError()).section(QLatin1Char('\n'), 1, 1),
+             usage);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,5 +1,10 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "control.h"
 #include "frame_drawing.h"
+#include "ride_arithmetic.h"
 #include "window_model.h"
 
 #include <QtTest>
@@ -82,6 +87,8 @@ class TestFrameDrawing : public QObject {
     void writesInTheirOrder_data();
     void writesInTheirOrder();
     void referenceLineFollowsTheSelection();
+    void roundHalfEven_data();
+    void roundHalfEven();
 };
 
 void TestFrameDrawing::figureOnThePath_data() {
@@ -321,6 +328,37 @@ void TestFrameDrawing::referenceLineFollowsTheSelection() {
     QCOMPARE(form.QuantityBox(0).Value(), std::int16_t{1});
     DrawFrame(form, 5020, {});
     QCOMPARE(LineOf(form.referenceLine), kVerticalReference);
+}
+
+void TestFrameDrawing::roundHalfEven_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("rounded");
+    QTest::addRow("0") << 0.0 << 0;
+    QTest::addRow("0.49") << 0.49 << 0;
+    QTest::addRow("0.5 to even 0") << 0.5 << 0;
+    QTest::addRow("0.51") << 0.51 << 1;
+    QTest::addRow("1.5 to even 2") << 1.5 << 2;
+    QTest::addRow("2.5 to even 2") << 2.5 << 2;
+    QTest::addRow("2.6") << 2.6 << 3;
+    QTest::addRow("3.5 to even 4") << 3.5 << 4;
+    QTest::addRow("-0.4") << -0.4 << 0;
+    QTest::addRow("-0.5 to even 0") << -0.5 << 0;
+    QTest::addRow("-1.5 to even -2") << -1.5 << -2;
+    QTest::addRow("-2.5 to even -2") << -2.5 << -2;
+    QTest::addRow("-2.6") << -2.6 << -3;
+    // The one-second ride's places: ten times a counter grown by repeated addition.
+    QTest::addRow("4967.999999999") << 4967.999999999 << 4968;
+    QTest::addRow("4968.000000001") << 4968.000000001 << 4968;
+    QTest::addRow("10444.5 to even 10444") << 10444.5 << 10444;
+    QTest::addRow("10445.5 to even 10446") << 10445.5 << 10446;
+}
+
+// The ride's own rounding: the nearest integer, halfway to the even one (as the lesson's
+// arithmetic rounds), never away from zero.
+void TestFrameDrawing::roundHalfEven() {
+    QFETCH(double, x);
+    QFETCH(int, rounded);
+    QCOMPARE(RoundHalfEven(x), rounded);
 }
 
 QTEST_GUILESS_MAIN(TestFrameDrawing)

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
+#include "design_points.h"
 #include "glyph_pictures.h"
 #include "lesson_fonts.h"
 #include "time_text.h"
@@ -33,7 +38,7 @@ std::unique_ptr<QTextLayout> LaidOut(const QString& text, const QFont& font) {
 }
 
 QFont TimeDisplayFont() {
-    return LessonFont(window_description::Find(window_description::kTimeDisplayName).font);
+    return LessonFont(DesignOf(window_description::kTimeDisplayName).font);
 }
 
 QImage Blank(double ratio) {
@@ -93,8 +98,7 @@ void TestGlyphPictures::leavesSmallTextToThePainter() {
     // glyphs itself.
     QVERIFY(!GlyphPictures::Outlined(TimeDisplayFont(), 1));
     QVERIFY(!GlyphPictures::Outlined(TimeDisplayFont(), 2));
-    const QFont heading =
-        LessonFont(window_description::Find(window_description::kTimeHeadingName).font);
+    const QFont heading = LessonFont(DesignOf(window_description::kTimeHeadingName).font);
     QVERIFY(!GlyphPictures::Outlined(heading, 3));
     // A turned painter: no device grid to copy onto.
     QImage image = Blank(3);

@@ -1,5 +1,11 @@
-#include "lesson_program.h"
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
 
+#include "lesson_program.h"
+#include "number_box.h"
+
+#include <QtTest/qtestspontaneevent.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,6 +21,10 @@ class TestHeldKeys : public QObject {
     void initTestCase();
     void heldKeyIsOneClick_data();
     void heldKeyIsOneClick();
+    void windowSystemPresses_data();
+    void windowSystemPresses();
+    void heldKeyTypesInANumberBox_data();
+    void heldKeyTypesInANumberBox();
 };
 
 namespace {
@@ -23,6 +33,19 @@ void Send(QWidget* to, QEvent::Type type, int key, bool autoRepeat) {
     const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
     QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
     QApplication::sendEvent(to, &event);
+}
+
+// A key event as the window system gives it: spontaneous, with the key's native code and
+// the server's time in milliseconds.
+void SendFromWindowSystem(QWidget* to, QEvent::Type type, int key, quint64 time,
+                          bool autoRepeat = false) {
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    const quint32 code = key == Qt::Key_Space ? 65 : 36;  // X11's key codes
+    QKeyEvent event(type, key, Qt::NoModifier, code, 0, 0, text, autoRepeat);
+    event.setTimestamp(time);
+    // As QTest sends its own key events: sendEvent() would take the mark off.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(to, &event);
 }
 
 }  // namespace
@@ -70,6 +93,80 @@ void TestHeldKeys::heldKeyIsOneClick() {
     }
     Send(widget, QEvent::KeyRelease, key, false);
     QCOMPARE(clicks.count(), 1);
+}
+
+void TestHeldKeys::windowSystemPresses_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QList<quint64>>("times");  // of a press, a release, a press...
+    QTest::addColumn<int>("clicks");
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Space)}) {
+        const char* name = key == Qt::Key_Space ? "Space" : "Enter";
+        // A program (an on-screen keyboard, xdotool) may press twice within a millisecond:
+        // released at the time of the next press, but not down for a repeat's delay.
+        QTest::addRow("%s twice within a millisecond", name)
+            << key << QList<quint64>{5000, 5000, 5000, 5000} << 2;
+        QTest::addRow("%s twice by a finger", name)
+            << key << QList<quint64>{5000, 5080, 5160, 5240} << 2;
+        // Held past the repeat's delay while the program was busy: Qt missed the repeat's
+        // mark, and the repeated press comes at the time of the release before it.
+        QTest::addRow("%s held, its repeat unmarked", name)
+            << key << QList<quint64>{5000, 5400, 5400, 5440, 5440, 5480} << 1;
+    }
+}
+
+void TestHeldKeys::windowSystemPresses() {
+    QFETCH(int, key);
+    QFETCH(QList<quint64>, times);
+    QFETCH(int, clicks);
+    LessonProgram program;
+    auto* widget = qobject_cast<QAbstractButton*>(program.window.WidgetFor(program.form.endButton));
+    QVERIFY(widget != nullptr);
+    QObject::disconnect(widget, &QAbstractButton::clicked, nullptr, nullptr);
+    QSignalSpy clicked(widget, &QAbstractButton::clicked);
+    for (int i = 0; i < times.size(); ++i) {
+        SendFromWindowSystem(widget, i % 2 == 0 ? QEvent::KeyPress : QEvent::KeyRelease, key,
+                             times[i]);
+    }
+    QCOMPARE(clicked.count(), clicks);
+}
+
+void TestHeldKeys::heldKeyTypesInANumberBox_data() {
+    QTest::addColumn<bool>("fromWindowSystem");  // or sent within the program
+    QTest::addColumn<bool>("marked");            // Qt marked the repeats (isAutoRepeat)
+    QTest::addRow("window system, repeats marked") << true << true;
+    QTest::addRow("window system, repeats unmarked") << true << false;
+    QTest::addRow("sent within the program") << false << true;
+}
+
+// Only the buttons are kept from a held key: a number box types it again and again, up to
+// its four characters.
+void TestHeldKeys::heldKeyTypesInANumberBox() {
+    QFETCH(bool, fromWindowSystem);
+    QFETCH(bool, marked);
+    LessonProgram program;
+    auto* box = qobject_cast<NumberBox*>(program.window.WidgetFor(program.form.riddenBox));
+    QVERIFY(box != nullptr);
+    box->setEnabled(true);
+    box->setVisible(true);
+    box->setReadOnly(false);
+    box->clear();
+    quint64 time = 5000;
+    const auto send = [&](QEvent::Type type, bool repeat) {
+        if (fromWindowSystem) {
+            SendFromWindowSystem(box, type, Qt::Key_Space, time, repeat);
+        } else {
+            Send(box, type, Qt::Key_Space, repeat);
+        }
+    };
+    send(QEvent::KeyPress, false);
+    time += 400;
+    for (int i = 0; i < 5; ++i) {
+        send(QEvent::KeyRelease, marked);
+        send(QEvent::KeyPress, marked);
+        time += 40;
+    }
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(box->text(), QStringLiteral("    "));
 }
 
 QTEST_MAIN(TestHeldKeys)

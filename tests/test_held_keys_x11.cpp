@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "lesson_program.h"
 #include "x_fixture.h"
 #include "x_session.h"
@@ -9,8 +13,8 @@
 
 #include <memory>
 
-// Enter and Space held down on the real X server, which repeats a held key 25 times a
-// second: on "次" in the stepwise ride they move it one step, not through the ride.
+// Enter, Space and Page Down held down on the real X server, which repeats a held key 25
+// times a second: on "次" in the stepwise ride they move it one step, not through the ride.
 class TestHeldKeysX11 : public QObject {
     Q_OBJECT
   private slots:
@@ -28,6 +32,8 @@ void TestHeldKeysX11::heldKeyOnNextIsOneStep_data() {
     QTest::addColumn<QByteArray>("key");
     QTest::addRow("Enter") << QByteArray("Return");
     QTest::addRow("Space") << QByteArray("space");
+    // A presenter remote's "next", which the window takes after 次 has passed it on.
+    QTest::addRow("Page Down") << QByteArray("Next");
 }
 
 void TestHeldKeysX11::heldKeyOnNextIsOneStep() {

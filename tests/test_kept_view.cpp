@@ -1,5 +1,10 @@
-// What the program keeps from one start to the next: read back as written, and a settings
-// file that is missing, unreadable or corrupt gives the defaults without failing.
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
+// What the program keeps from one start to the next: read back as written, over what a
+// school presets in a system file; a settings file that is missing, unreadable or corrupt
+// gives the defaults without failing; keep=false keeps nothing.
 
 #include "kept_view.h"
 #include "skip_test.h"
@@ -109,11 +114,23 @@ class TestKeptView : public QObject {
     void linkToARegularFileIsFollowed();
     void notARegularFileIsLeftAlone_data();
     void notARegularFileIsLeftAlone();
-    void hugeFileGivesOnlyOurKeys();
+    void hugeFileIsNotReadAndIsMadeAfresh();
+    void schoolPresetsUnderTheUsersFile_data();
+    void schoolPresetsUnderTheUsersFile();
+    void keepFalseWritesNothing_data();
+    void keepFalseWritesNothing();
+    void presetIsLeftOutOfTheUsersFile();
+    void systemFileThatIsNoFileIsNotOpened();
 
   private:
     QString FileName() const { return folder_->filePath("org.example/escalator.conf"); }
-    void WriteFile(const QByteArray& bytes);
+    // The file of the first (0) or second (1) folder of XDG_CONFIG_DIRS.
+    QString SystemFileName(int folder) const {
+        return folder_->filePath(QStringLiteral("xdg%1/org.example/escalator.conf").arg(folder));
+    }
+    void WriteFile(const QByteArray& bytes) { WriteFileAt(FileName(), bytes); }
+    static void WriteFileAt(const QString& path, const QByteArray& bytes);
+    static QByteArray Contents(const QString& path);
     std::unique_ptr<QTemporaryDir> folder_;
 };
 
@@ -122,13 +139,21 @@ void TestKeptView::init() {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_->path()));
+    // The system's folders the test's own, as /etc/xdg is by default.
+    qputenv("XDG_CONFIG_DIRS",
+            QFile::encodeName(folder_->filePath("xdg0") + ':' + folder_->filePath("xdg1")));
 }
 
-void TestKeptView::WriteFile(const QByteArray& bytes) {
-    QVERIFY(QDir(folder_->path()).mkpath(QStringLiteral("org.example")));
-    QFile file(FileName());
+void TestKeptView::WriteFileAt(const QString& path, const QByteArray& bytes) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray TestKeptView::Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void TestKeptView::nothingKeptGivesTheDefaults() {
@@ -164,6 +189,21 @@ void TestKeptView::fileGivesWhatMakesSense_data() {
     QTest::addRow("binary") << Bytes("\x00\xff\xfe[[[\n=\x01\x02\nzoom\x00=2\n") << none << false
                             << "";
     QTest::addRow("empty") << QByteArray() << none << false << "";
+    // As the build before QSettings wrote it (Ctrl+plus twice, F11, on Xvfb's one screen),
+    // and its quoting of a screen's name that needed it.
+    QTest::addRow("written before")
+        << QByteArray("[view]\nzoom=1.5\nfullScreen=true\nscreen=screen\n") << std::optional(1.5)
+        << true << "screen";
+    QTest::addRow("quoted before")
+        << QByteArray("[view]\nzoom=0.75\nfullScreen=false\nscreen=\"DP \\\"2\\\", \\\\x;y\"\n")
+        << std::optional(0.75) << false << "DP \"2\", \\x;y";
+    // The comments QSettings knows, and a line it does not, which makes the file not ours.
+    QTest::addRow("; comments") << QByteArray("; preset\n[view]\n; the zoom\nzoom=2\n")
+                                << std::optional(2.0) << false << "";
+    QTest::addRow("# comment") << QByteArray("[view]\n# the zoom\nzoom=2\n") << none << false << "";
+    QTest::addRow("not a word of ours")
+        << QByteArray("[view]\nzoom=2\nfullScreen=true\nscreen=@Invalid()\n") << std::optional(2.0)
+        << true << "";
 }
 
 void TestKeptView::fileGivesWhatMakesSense() {
@@ -297,7 +337,7 @@ void TestKeptView::notARegularFileIsLeftAlone() {
     QCOMPARE(KindAt(FileName()), before);
 }
 
-void TestKeptView::hugeFileGivesOnlyOurKeys() {
+void TestKeptView::hugeFileIsNotReadAndIsMadeAfresh() {
     // The view first, then megabytes of keys that are none of the program's.
     QByteArray bytes("[view]\nzoom=2\n[junk]\n");
     const QByteArray junk = QByteArray(100, 'x');
@@ -305,12 +345,121 @@ void TestKeptView::hugeFileGivesOnlyOurKeys() {
         bytes += 'k' + QByteArray::number(key) + '=' + junk + '\n';
     }
     WriteFile(bytes);
-    QCOMPARE(ReadKeptView().zoom, std::optional(2.0));
+    QCOMPARE(ReadKeptView().zoom, std::nullopt);
     WriteKeptView({1.5, false, QStringLiteral("DP-1")});
     // Written with the program's keys alone.
-    QFile written(FileName());
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), QByteArray("[view]\nzoom=1.5\nfullScreen=false\nscreen=DP-1\n"));
+    QCOMPARE(Contents(FileName()), QByteArray("[view]\nfullScreen=false\nscreen=DP-1\nzoom=1.5\n"));
+    QCOMPARE(ReadKeptView().zoom, std::optional(1.5));
+}
+
+void TestKeptView::schoolPresetsUnderTheUsersFile_data() {
+    QTest::addColumn<QByteArray>("first");   // the first system folder's file; empty: none
+    QTest::addColumn<QByteArray>("second");  // the second's
+    QTest::addColumn<QByteArray>("user");    // the user's file
+    QTest::addColumn<std::optional<double>>("zoom");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<QString>("screen");
+    const std::optional<double> none;
+    const QByteArray x15("[view]\nzoom=1.5\n");
+    QTest::addRow("x1.5 for a new user")
+        << x15 << QByteArray() << QByteArray() << std::optional(1.5) << false << "";
+    QTest::addRow("full screen on the projector")
+        << QByteArray("[view]\nfullScreen=true\nscreen=HDMI-1\n") << QByteArray() << QByteArray()
+        << none << true << "HDMI-1";
+    QTest::addRow("the user's choice wins")
+        << QByteArray("[view]\nzoom=1.5\nfullScreen=true\n") << QByteArray()
+        << QByteArray("[view]\nzoom=2\nfullScreen=false\nscreen=DP-1\n") << std::optional(2.0)
+        << false << "DP-1";
+    QTest::addRow("the user's nonsense gives the preset")
+        << x15 << QByteArray() << QByteArray("[view]\nzoom=huge\nfullScreen=yes\n")
+        << std::optional(1.5) << false << "";
+    QTest::addRow("the first folder wins") << x15 << QByteArray("[view]\nzoom=3\nfullScreen=true\n")
+                                           << QByteArray() << std::optional(1.5) << true << "";
+    QTest::addRow("a corrupt preset is passed over")
+        << Bytes("\x00\xff[view\nzoom=\x01\n") << QByteArray("[view]\nzoom=1.25\n") << QByteArray()
+        << std::optional(1.25) << false << "";
+}
+
+void TestKeptView::schoolPresetsUnderTheUsersFile() {
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(QByteArray, user);
+    QFETCH(std::optional<double>, zoom);
+    QFETCH(bool, fullScreen);
+    QFETCH(QString, screen);
+    if (!first.isEmpty()) {
+        WriteFileAt(SystemFileName(0), first);
+    }
+    if (!second.isEmpty()) {
+        WriteFileAt(SystemFileName(1), second);
+    }
+    if (!user.isEmpty()) {
+        WriteFile(user);
+    }
+    const KeptView kept = ReadKeptView();
+    QCOMPARE(kept.zoom, zoom);
+    QCOMPARE(kept.fullScreen, fullScreen);
+    QCOMPARE(kept.screen, screen);
+}
+
+// A shared or kiosk account: the view is read, never written.
+void TestKeptView::keepFalseWritesNothing_data() {
+    QTest::addColumn<QByteArray>("system");
+    QTest::addColumn<QByteArray>("user");  // empty: no file
+    QTest::addRow("in the system's file, a new user")
+        << QByteArray("[view]\nzoom=1.5\nkeep=false\n") << QByteArray();
+    QTest::addRow("in the system's file, a user's file kept before")
+        << QByteArray("[view]\nkeep=false\n") << QByteArray("[view]\nzoom=2\n");
+    QTest::addRow("in the user's file")
+        << QByteArray() << QByteArray("[view]\nzoom=1.25\nkeep=false\n");
+}
+
+void TestKeptView::keepFalseWritesNothing() {
+    QFETCH(QByteArray, system);
+    QFETCH(QByteArray, user);
+    if (!system.isEmpty()) {
+        WriteFileAt(SystemFileName(0), system);
+    }
+    if (!user.isEmpty()) {
+        WriteFile(user);
+    }
+    const KeptView kept = ReadKeptView();
+    QVERIFY(kept.zoom.has_value());  // read all the same
+    // The teacher zoomed in: what the end would keep.
+    WriteKeptView(ViewToKeep(kept, 3.0, true, QStringLiteral("DP-1")));
+    QCOMPARE(QFileInfo::exists(FileName()), !user.isEmpty());
+    QCOMPARE(Contents(FileName()), user);
+    QCOMPARE(QDir(folder_->filePath("org.example")).entryList(QDir::Files | QDir::Hidden),
+             user.isEmpty() ? QStringList() : QStringList{"escalator.conf"});
+    QCOMPARE(ReadKeptView().zoom, kept.zoom);
+}
+
+void TestKeptView::presetIsLeftOutOfTheUsersFile() {
+    WriteFileAt(SystemFileName(0), "[view]\nzoom=1.5\nscreen=HDMI-1\n");
+    const KeptView kept = ReadKeptView();
+    QCOMPARE(kept.zoom, std::optional(1.5));
+    // Nothing chosen: the user's file holds what the school did not preset.
+    WriteKeptView(ViewToKeep(kept, std::nullopt, std::nullopt, QStringLiteral("HDMI-1")));
+    QCOMPARE(Contents(FileName()), QByteArray("[view]\nfullScreen=false\n"));
+    // So the school's next preset reaches this account too.
+    WriteFileAt(SystemFileName(0), "[view]\nzoom=2\nscreen=HDMI-2\n");
+    QCOMPARE(ReadKeptView().zoom, std::optional(2.0));
+    QCOMPARE(ReadKeptView().screen, QStringLiteral("HDMI-2"));
+    // A choice of the teacher's is kept over it.
+    WriteKeptView(ViewToKeep(ReadKeptView(), 0.75, std::nullopt, QStringLiteral("HDMI-2")));
+    QCOMPARE(Contents(FileName()), QByteArray("[view]\nfullScreen=false\nzoom=0.75\n"));
+}
+
+void TestKeptView::systemFileThatIsNoFileIsNotOpened() {
+    QVERIFY(QDir().mkpath(QFileInfo(SystemFileName(0)).absolutePath()));
+    QVERIFY(Make(Thing::Fifo, SystemFileName(0), QString()));
+    WriteFileAt(SystemFileName(1), "[view]\nzoom=1.25\n");
+    KeptView kept;
+    WithinTenSeconds("reading the settings", [&kept] { kept = ReadKeptView(); });
+    QCOMPARE(kept.zoom, std::optional(1.25));
+    WithinTenSeconds("writing the settings", [] { WriteKeptView({2.0, true, QString()}); });
+    QCOMPARE(KindAt(SystemFileName(0)), static_cast<mode_t>(S_IFIFO));
+    QCOMPARE(ReadKeptView().zoom, std::optional(2.0));
 }
 
 QTEST_GUILESS_MAIN(TestKeptView)

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
+#include "device_pixels.h"
 #include "line_layer.h"
 
 #include <QGuiApplication>
@@ -14,6 +19,7 @@ class TestLineLayer : public QObject {
   private slots:
     void onlyTheLastLineShows_data();
     void onlyTheLastLineShows();
+    void samePixelsWhateverPartIsPainted_data();
     void samePixelsWhateverPartIsPainted();
     void sameAsALineDrawnInPlace_data();
     void sameAsALineDrawnInPlace();
@@ -28,7 +34,8 @@ QImage Painted(LineLayer& layer, const QLineF& line, const QColor& colour, doubl
     QImage image((QSizeF(400, 300) * ratio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
-    QPainter painter(&image);
+    QPainter painter;
+    BeginAtImageRatio(painter, image);
     layer.Paint(painter, region, line, colour, kWidth);
     return image;
 }
@@ -82,16 +89,35 @@ void TestLineLayer::onlyTheLastLineShows() {
              Painted(freshGreen, last, QColor(0, 255, 0), ratio, kWhole));
 }
 
+void TestLineLayer::samePixelsWhateverPartIsPainted_data() {
+    QTest::addColumn<double>("ratio");
+    // At a fractional ratio a part's edge may fall within a device pixel, on half of one
+    // (1.25, 1.5), or just off it (1.2 as Qt paints it); below 1 a device pixel, and the
+    // smoothing in it, is more than a logical pixel.
+    for (const double ratio : {0.5, 0.75, 1.0, 1.25, 1.5, 1.199997, 2.0, 2.5}) {
+        QTest::addRow("at %s", qPrintable(QString::number(ratio, 'g', 7))) << ratio;
+    }
+}
+
 void TestLineLayer::samePixelsWhateverPartIsPainted() {
+    QFETCH(double, ratio);
     const QLineF line(20.5, 250.5, 300.5, 40.5);
     LineLayer layer;
-    const QImage whole = Painted(layer, line, QColor(255, 0, 255), 1, kWhole);
+    const QImage whole = Painted(layer, line, QColor(255, 0, 255), ratio, kWhole);
     // Strips across the line and a box over part of it: within each, what the whole shows.
-    const QRegion strips = QRegion(0, 36, 400, 12) + QRegion(0, 130, 400, 7) +
-                           QRegion(140, 0, 30, 300) + QRegion(233, 87, 11, 9);
-    const QImage part = Painted(layer, line, QColor(255, 0, 255), 1, strips);
+    QRegion strips = QRegion(0, 36, 400, 12) + QRegion(0, 130, 400, 7) + QRegion(140, 0, 30, 300) +
+                     QRegion(233, 87, 11, 9);
+    // Strips of a few rows one under the other, as the repaint along a line asks for.
+    for (int top = 150; top < 240; top += 6) {
+        strips += QRegion(40 + top / 3, top, 90, 6);
+    }
+    const QImage part = Painted(layer, line, QColor(255, 0, 255), ratio, strips);
     for (const QRect& r : strips) {
-        QCOMPARE(part.copy(r), whole.copy(r));
+        // The device pixels of the part, its edges rounded as the painter rounds a clip.
+        const QRect device(
+            (QPointF(r.topLeft()) * ratio).toPoint(),
+            (QPointF(r.bottomRight() + QPoint(1, 1)) * ratio).toPoint() - QPoint(1, 1));
+        QCOMPARE(part.copy(device), whole.copy(device));
     }
 }
 

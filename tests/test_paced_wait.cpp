@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "fake_platform.h"
 #include "paced_wait.h"
 #include "window_model.h"

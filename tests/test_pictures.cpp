@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // The two built-in pictures: they decode as JPEG from the resources, have their sizes, and
 // show their colours at the places the ride's lines and the figure's path depend on.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "design_points.h"
 #include "frame_drawing.h"
 #include "lesson_process.h"

@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
+#include "device_pixels.h"
 #include "line_layer.h"
 #include "line_reach.h"
 #include "repaint_planner.h"
@@ -48,7 +53,7 @@ class GridPlaces final : public DrawnPlaces {
             case ControlKind::Image:
                 return QRectF(GridPoint(c.Left(), c.Top(), ratio_), QSizeF(kFigurePixels));
             case ControlKind::Line:
-                return LineRepaintArea(DrawnEnds(c));
+                return LineRepaintArea(DrawnEnds(c), ratio_);
             case ControlKind::Label:
                 if (c.Design().autoSize) {
                     return QRectF(GridPoint(c.Left(), c.Top(), ratio_),
@@ -66,6 +71,8 @@ class GridPlaces final : public DrawnPlaces {
         }
         return QLineF(GridPoint(c.X1(), c.Y1(), ratio_), GridPoint(c.X2(), c.Y2(), ratio_));
     }
+
+    double Ratio() const override { return ratio_; }
 
   private:
     double ratio_;
@@ -95,14 +102,15 @@ void SetEnds(Control& line, const QLineF& twips) {
     line.SetY2(static_cast<float>(twips.y2()));
 }
 
-// The logical pixels the line layer colours for a line with these ends on the grid, as
-// the window paints it.
+// The device pixels the line layer colours for a line with these ends on the grid, as the
+// window paints it.
 std::vector<QPoint> Inked(const QLineF& ends, double ratio) {
     QImage image((QSizeF(kWindowPixels) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     {
-        QPainter painter(&image);
+        QPainter painter;
+        BeginAtImageRatio(painter, image);
         LineLayer layer;
         layer.Paint(painter, QRegion(QRect(QPoint(0, 0), kWindowPixels)),
                     ends.translated(kToPixelCentres, kToPixelCentres), QColor(255, 0, 255),
@@ -113,8 +121,7 @@ std::vector<QPoint> Inked(const QLineF& ends, double ratio) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             if (qAlpha(row[x]) != 0) {
-                inked.emplace_back(static_cast<int>(std::floor(x / ratio)),
-                                   static_cast<int>(std::floor(y / ratio)));
+                inked.emplace_back(x, y);
             }
         }
     }
@@ -131,12 +138,18 @@ QString Missing(const QRegion& region, const std::vector<QPoint>& points) {
     return QString();
 }
 
+// The device pixels a repaint of `region` (logical) covers: its rectangles' edges rounded
+// to the nearest device pixel edge, as the painter and the flush to the screen take them.
+QRegion OnDevice(const QRegion& region, double ratio) {
+    return QTransform::fromScale(ratio, ratio).map(region);
+}
+
 // The pixels whose centres lie within the ink's reach of a line as it is drawn (through
 // pixel centres): every pixel its pen can touch, whatever the rasterizer makes of it.
-std::vector<QPoint> WithinReach(const QLineF& ends) {
+std::vector<QPoint> WithinReach(const QLineF& ends, double ratio) {
     const QLineF drawn = ends.translated(kToPixelCentres, kToPixelCentres);
-    const QRect around = LineRepaintArea(ends).toAlignedRect().adjusted(-4, -4, 4, 4);
-    const double reach = LineInkReach(kLinePixels);
+    const QRect around = LineRepaintArea(ends, ratio).toAlignedRect().adjusted(-4, -4, 4, 4);
+    const double reach = LineInkReach(kLinePixels, ratio);
     std::vector<QPoint> within;
     for (int y = around.top(); y <= around.bottom(); ++y) {
         for (int x = around.left(); x <= around.right(); ++x) {
@@ -256,6 +269,12 @@ void TestRepaintPlanner::slantingLine_data() {
         << 1.0 << QLineF(3000, 5000, 4500, 1500) << QLineF(3090, 5000, 4590, 1500);
     QTest::addRow("growing, twice the pixels") << 2.0 << belt << QLineF(1980, 5160, 5010, 2887.5);
     QTest::addRow("moving, twice the pixels") << 2.0 << belt << belt.translated(150, -112.5);
+    // Where a logical pixel's edge falls within a device pixel, and below 1, where a device
+    // pixel and the smoothing in it are more than a logical pixel.
+    for (const double ratio : {0.5, 0.75, 1.25, 1.5, 2.5}) {
+        QTest::addRow("growing at %g", ratio) << ratio << belt << QLineF(1980, 5160, 5010, 2887.5);
+        QTest::addRow("moving at %g", ratio) << ratio << belt << belt.translated(150, -112.5);
+    }
 }
 
 void TestRepaintPlanner::slantingLine() {
@@ -271,18 +290,19 @@ void TestRepaintPlanner::slantingLine() {
     const QLineF now = scene.places.DrawnEnds(line);
     const QRegion region = scene.planner.Plan();
 
-    const QString oldInk = Missing(region, Inked(was, ratio));
+    const QString oldInk = Missing(OnDevice(region, ratio), Inked(was, ratio));
     QVERIFY2(oldInk.isEmpty(), qPrintable("the old line stays at " + oldInk));
-    const QString newInk = Missing(region, Inked(now, ratio));
+    const QString newInk = Missing(OnDevice(region, ratio), Inked(now, ratio));
     QVERIFY2(newInk.isEmpty(), qPrintable("the new line is left out at " + newInk));
-    const std::vector<QPoint> oldReach = WithinReach(was);
+    const std::vector<QPoint> oldReach = WithinReach(was, ratio);
     const QString oldMissing = Missing(region, oldReach);
     QVERIFY2(oldMissing.isEmpty(), qPrintable("short of the old line's reach at " + oldMissing));
-    const std::vector<QPoint> newReach = WithinReach(now);
+    const std::vector<QPoint> newReach = WithinReach(now, ratio);
     const QString newMissing = Missing(region, newReach);
     QVERIFY2(newMissing.isEmpty(), qPrintable("short of the new line's reach at " + newMissing));
 
-    const QRect around = (LineRepaintArea(was) | LineRepaintArea(now)).toAlignedRect();
+    const QRect around =
+        (LineRepaintArea(was, ratio) | LineRepaintArea(now, ratio)).toAlignedRect();
     QVERIFY(around.contains(region.boundingRect()));
     // The lines run from bottom left to top right: the other corners stay as they are.
     QVERIFY(!region.contains(around.topLeft() + QPoint(2, 2)));

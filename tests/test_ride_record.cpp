@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // The record behind the table and graph (Ctrl+G): after either ride its 21 rows hold the
 // numbers the lesson showed at each whole second, read here from the control model at the
 // same moments; a reset empties them; the copied text and the formulas come from them.

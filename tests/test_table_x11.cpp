@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // The table and graph beside the lesson (Ctrl+G) in the real program on an X server of the
 // test's own, big enough for ×3: it opens beside the lesson and leaves the lesson's
 // pixels as they are, its table fills from a real ride, Ctrl+C copies it, the picture keys

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // The teacher's picture keys on the real window under a Wayland compositor (weston,
 // headless, with the tests' seat): Ctrl+Shift+C puts the window's very pixels on the
 // Wayland clipboard, as another client reads them, and Ctrl+S writes them as a PNG. The

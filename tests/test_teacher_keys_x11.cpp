@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // The teacher's keys on the real window, pressed through the X server: F1 opens the help
 // and Esc closes it with the focus back where it was, at rest and in the middle of a ride
 // that still ends on time at its last frame; Ctrl+Shift+C puts the window's very pixels on
@@ -160,6 +164,7 @@ class TestTeacherKeysX11 : public QObject {
     void saveDuringTheRideWaitsForItsEnd_data();
     void saveDuringTheRideWaitsForItsEnd();
     void saveWhileTheOneSecondRideWaitsAsksAtOnce();
+    void saveAsksForOneFileAtATime();
 
   private:
     QWidget* Widget(const Control& c) { return program_->window.WidgetFor(c); }
@@ -378,7 +383,11 @@ void TestTeacherKeysX11::aboutNamesVersionLicenceAndQt() {
     QVERIFY2(facts.contains(QStringLiteral(ESCALATOR_RELEASE_DATE)), qPrintable(facts));
     QVERIFY(facts.contains(QStringLiteral("Qt ") + QString::fromLatin1(qVersion())));
     QVERIFY(facts.contains(QStringLiteral("MIT")));
-    QVERIFY(facts.contains(QStringLiteral("assets/draw_pictures")));
+    // For a teacher: what it is, that it is free, where the pictures come from.
+    QVERIFY(facts.contains(QStringLiteral("授業で使うアニメーション")));
+    QVERIFY(facts.contains(QStringLiteral("フリーソフトウェア")));
+    QVERIFY(facts.contains(QStringLiteral("描画プログラムで描いた")));
+    QVERIFY(facts.contains(QStringLiteral("バージョン")));
     QFile licence(QStringLiteral(ESCALATOR_LICENSE));
     QVERIFY(licence.open(QIODevice::ReadOnly));
     QCOMPARE(about.Licence().toPlainText().trimmed(),
@@ -480,6 +489,9 @@ void TestTeacherKeysX11::saveWritesTheWindowAsPng() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(8).startsWith("\x89PNG"));
     QCOMPARE(Difference(QImage(path), shown), QString());
+    // 96 dots an inch, so that it prints at its size on the screen.
+    QCOMPARE(QImage(path).dotsPerMeterX(), 3780);
+    QCOMPARE(QImage(path).dotsPerMeterY(), 3780);
     // Only the file itself: the temporary one was renamed to it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("lesson.png")});
     // The dialog starts in the Pictures folder, with the title and the date and time.
@@ -532,6 +544,10 @@ void TestTeacherKeysX11::printSaveIsThreeTimesAsFine() {
     QCOMPARE(SaveTo(path, true), path);
     const QImage print(path);
     QCOMPARE(print.size(), shown.size() * 3);
+    // Three times the dots an inch as well, so that it prints the size of a save at ×1,
+    // not three times as large.
+    QCOMPARE(print.dotsPerMeterX(), 11339);
+    QCOMPARE(print.dotsPerMeterY(), 11339);
     const QImage down = ScaledDown(print, 3);
     // Drawn anew at the finer grid: edges and glyphs fall a little differently, nothing
     // else.
@@ -633,6 +649,35 @@ void TestTeacherKeysX11::saveWhileTheOneSecondRideWaitsAsksAtOnce() {
     QCOMPARE(timeAsked, QStringLiteral(" 3 "));
     QCOMPARE(form.timeDisplay.Caption(), QStringLiteral(" 20 "));
     QCOMPARE(QImage(path).size(), QSize(851, 364));
+}
+
+// While the file of one save is still being chosen, the save keys ask for no other; once
+// it is answered, they ask again.
+void TestTeacherKeysX11::saveAsksForOneFileAtATime() {
+    int asked = 0;
+    std::function<void(const QString&)> answer;
+    program_->teacherKeys.AskFilesWith(
+        [&](QWidget&, const QString&, std::function<void(const QString&)> chosen) {
+            ++asked;
+            answer = std::move(chosen);
+        });
+    QSignalSpy ended(&program_->teacherKeys, &TeacherKeys::SaveEnded);
+    keys_->Press({"Control_L"}, "s");
+    QTRY_COMPARE(asked, 1);
+    keys_->Press({"Control_L"}, "s");
+    keys_->Press({"Control_L", "Shift_L"}, "s");
+    // The keys come in order: once F1's help is open, both saves have been pressed.
+    keys_->Press({}, "F1");
+    QTRY_VERIFY(program_->teacherKeys.Help() != nullptr &&
+                program_->teacherKeys.Help()->isVisible());
+    QCOMPARE(asked, 1);
+    answer(QString());
+    QCOMPARE(ended.count(), 1);
+    keys_->Press({"Control_L"}, "s");
+    QTRY_COMPARE(asked, 2);
+    answer(QString());
+    QCOMPARE(ended.count(), 2);
+    program_->teacherKeys.Help()->close();
 }
 
 QTEST_MAIN(TestTeacherKeysX11)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // The zoom keys on the real window, pressed through the X server: they change the zoom and
 // nothing else, at rest, in the middle of the continuous ride and while the stepwise ride
 // waits for "次"; F11 shows the whole lesson on the screen and gives the window back.
@@ -60,6 +64,8 @@ class TestZoomKeysX11 : public ShownProgramX11 {
     void cleanup() override;
     void keysStepTheZoom_data();
     void keysStepTheZoom();
+    void keptZoomIsTheStepAsked_data();
+    void keptZoomIsTheStepAsked();
     void zoomKeepsWhatTheLearnerDid();
     void zoomInTheMiddleOfTheContinuousRide();
     void zoomWhileTheStepwiseRideWaits();
@@ -132,6 +138,34 @@ void TestZoomKeysX11::keysStepTheZoom() {
     const QSize shown(qRound(851 * zoom), qRound(364 * zoom));
     QTRY_COMPARE(ShownSize(), shown);
     QCOMPARE(program_->window.minimumSize(), program_->window.maximumSize());  // not resizable
+}
+
+void TestZoomKeysX11::keptZoomIsTheStepAsked_data() {
+    QTest::addColumn<double>("from");
+    QTest::addColumn<QStringList>("keys");  // each with Ctrl held down
+    QTest::addColumn<double>("shown");
+    QTest::addColumn<double>("kept");
+    // 1920 x 1080 fits the window up to 2.25.
+    QTest::addRow("2, Ctrl+plus") << 2.0 << QStringList{"plus"} << 2.25 << 2.5;
+    QTest::addRow("1.5, Ctrl+plus") << 1.5 << QStringList{"plus"} << 2.0 << 2.0;
+    QTest::addRow("2, Ctrl+plus, Ctrl+minus") << 2.0 << QStringList{"plus", "minus"} << 2.0 << 2.0;
+}
+
+void TestZoomKeysX11::keptZoomIsTheStepAsked() {
+    QFETCH(double, from);
+    QFETCH(QStringList, keys);
+    QFETCH(double, shown);
+    QFETCH(double, kept);
+    program_->zoom.ZoomTo(from);
+    QTRY_COMPARE(program_->window.devicePixelRatioF(), from);
+    for (const QString& key : keys) {
+        const std::optional<double> before = program_->zoom.ZoomChosen();
+        Press(qPrintable(key));
+        QTRY_VERIFY(program_->zoom.ZoomChosen() != before);
+    }
+    QCOMPARE(program_->zoom.ShownZoom(), shown);
+    // What the next start begins at, fitted to its own screen: the step, not this fit.
+    QCOMPARE(program_->zoom.ZoomChosen(), std::optional<double>(kept));
 }
 
 void TestZoomKeysX11::zoomKeepsWhatTheLearnerDid() {

@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // Where and how big the lesson opens: at the design place the first time, as the teacher
 // last left it after that, always whole on the screen (a small one too), whatever the
 // settings file holds.
 
 #include "shown_lesson.h"
+#include "wait_until.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,6 +41,21 @@ bool Near(const QRect& shown, const QRect& expected) {
            std::abs(shown.top() - expected.top()) <= 1 && shown.size() == expected.size();
 }
 
+// The window once it has stopped changing: the same picture three looks in a row, a
+// tenth of a second apart.
+QImage SettledGrab(ShownLesson& lesson) {
+    QImage last = lesson.X().Grab(lesson.Window());
+    int same = 0;
+    WaitUntil([&] {
+        QTest::qWait(100);
+        const QImage now = lesson.X().Grab(lesson.Window());
+        same = now == last ? same + 1 : 0;
+        last = now;
+        return same >= 2;
+    });
+    return last;
+}
+
 QString Describe(const QRect& r) {
     return QStringLiteral("%1 x %2 at (%3, %4)")
         .arg(r.width())
@@ -58,6 +78,13 @@ class TestZoomStartX11 : public QObject {
     void commandLineIsForThatStartOnly_data();
     void commandLineIsForThatStartOnly();
     void settingsThatAreNoFileAreLeftAlone();
+    void schoolPresetForANewUser_data();
+    void schoolPresetForANewUser();
+    void keepFalseKeepsNothing();
+    void traceOnlyWhenAskedFor_data();
+    void traceOnlyWhenAskedFor();
+    void keptZoomDrawsItsPicturesOnce_data();
+    void keptZoomDrawsItsPicturesOnce();
     void zoomBackToOneDrawsWhatAStartAtOneDraws_data();
     void zoomBackToOneDrawsWhatAStartAtOneDraws();
 };
@@ -195,18 +222,31 @@ void TestZoomStartX11::fittedZoomIsNotKept() {
 void TestZoomStartX11::commandLineIsForThatStartOnly_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QRect>("started");
-    QTest::addColumn<bool>("pressF11");
-    QTest::addColumn<QRect>("afterF11");
-    QTest::addRow("--fullscreen") << QStringList{"--fullscreen"} << QRect(0, 0, 1920, 1080) << true
-                                  << At(2.0);
-    QTest::addRow("--scale") << QStringList{"--scale", "1.25"} << At(1.25) << false << QRect();
+    QTest::addColumn<QByteArray>("key");  // pressed with Ctrl when not F11; empty for none
+    QTest::addColumn<QRect>("afterKey");
+    QTest::addColumn<double>("keptZoom");
+    QTest::addColumn<bool>("keptFullScreen");
+    // F11 chooses a window, which is kept.
+    QTest::addRow("--fullscreen, F11") << QStringList{"--fullscreen"} << QRect(0, 0, 1920, 1080)
+                                       << QByteArray("F11") << At(2.0) << 2.0 << false;
+    QTest::addRow("--fullscreen, closed in full screen")
+        << QStringList{"--fullscreen"} << QRect(0, 0, 1920, 1080) << QByteArray() << QRect() << 2.0
+        << false;
+    QTest::addRow("--scale") << QStringList{"--scale", "1.25"} << At(1.25) << QByteArray()
+                             << QRect() << 2.0 << false;
+    // Fitted to the screen at x2.25 already: Ctrl+plus changes nothing, and chooses nothing.
+    QTest::addRow("--scale 3, Ctrl+plus at the largest that fits")
+        << QStringList{"--scale", "3"} << QRect(5, 70, 1915, 819) << QByteArray("equal")
+        << QRect(5, 70, 1915, 819) << 2.0 << false;
 }
 
 void TestZoomStartX11::commandLineIsForThatStartOnly() {
     QFETCH(QStringList, arguments);
     QFETCH(QRect, started);
-    QFETCH(bool, pressF11);
-    QFETCH(QRect, afterF11);
+    QFETCH(QByteArray, key);
+    QFETCH(QRect, afterKey);
+    QFETCH(double, keptZoom);
+    QFETCH(bool, keptFullScreen);
     const QByteArray kept("[view]\nzoom=2\nfullScreen=false\nscreen=screen\n");
     ShownLesson lesson(QSize(1920, 1080));
     QVERIFY(QDir(lesson.SettingsFolder()).mkpath(QStringLiteral("org.example")));
@@ -220,7 +260,7 @@ void TestZoomStartX11::commandLineIsForThatStartOnly() {
     }
     QRect shown = lesson.X().Geometry(lesson.Window());
     QVERIFY2(Near(shown, started), qPrintable(Describe(shown)));
-    if (pressF11) {
+    if (arguments.contains(QStringLiteral("--fullscreen"))) {
         // The lesson whole at the top left, at the largest zoom that fits (x2.25 on 1920 x
         // 1080: 1915 x 819), the rest black.
         const QImage screen = lesson.X().Grab(lesson.Window());
@@ -229,19 +269,26 @@ void TestZoomStartX11::commandLineIsForThatStartOnly() {
         QCOMPARE(screen.pixel(0, 1079) & 0xFFFFFF, 0U);
         QCOMPARE(screen.pixel(1919, 1079) & 0xFFFFFF, 0U);
     }
-    if (pressF11) {
-        // Out of full screen at the zoom the teacher keeps.
+    if (!key.isEmpty()) {
         lesson.X().Focus(lesson.Window());
-        lesson.X().PressKey("F11");
-        QTRY_COMPARE(lesson.X().Geometry(lesson.Window()).size(), afterF11.size());
+        if (key == "F11") {
+            // Out of full screen at the zoom the teacher keeps.
+            lesson.X().PressKey("F11");
+        } else {
+            lesson.X().PressKeyWith("Control_L", key.constData());
+        }
+        QTRY_COMPARE(lesson.X().Geometry(lesson.Window()).size(), afterKey.size());
         shown = lesson.X().Geometry(lesson.Window());
-        QVERIFY2(Near(shown, afterF11), qPrintable(Describe(shown)));
+        QVERIFY2(Near(shown, afterKey), qPrintable(Describe(shown)));
     }
+    // The close request comes after the key, in order.
     lesson.Close();
-    // What the command line asked is not kept; F11 chose a window, which is.
+    // What the command line asked is not kept: the view kept before stays, unless a key
+    // chose another.
     QSettings written(lesson.SettingsFile(), QSettings::IniFormat);
-    QCOMPARE(written.value(QStringLiteral("view/zoom")).toDouble(), 2.0);
-    QCOMPARE(written.value(QStringLiteral("view/fullScreen")).toString(), QStringLiteral("false"));
+    QCOMPARE(written.value(QStringLiteral("view/zoom")).toDouble(), keptZoom);
+    QCOMPARE(written.value(QStringLiteral("view/fullScreen")).toString(),
+             keptFullScreen ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 void TestZoomStartX11::settingsThatAreNoFileAreLeftAlone() {
@@ -267,6 +314,98 @@ void TestZoomStartX11::settingsThatAreNoFileAreLeftAlone() {
     QVERIFY(!QFileInfo(lesson.SettingsFile()).isFile());
 }
 
+// What a school's IT puts in /etc/xdg (here the test's own XDG_CONFIG_DIRS) is how the
+// lesson opens for an account that never chose otherwise.
+void TestZoomStartX11::schoolPresetForANewUser_data() {
+    QTest::addColumn<QByteArray>("preset");
+    QTest::addColumn<QRect>("expected");
+    QTest::addRow("x1.5") << QByteArray("[view]\nzoom=1.5\n") << At(1.5);
+    QTest::addRow("full screen") << QByteArray("[view]\nfullScreen=true\n")
+                                 << QRect(0, 0, 1920, 1080);
+}
+
+void TestZoomStartX11::schoolPresetForANewUser() {
+    QFETCH(QByteArray, preset);
+    QFETCH(QRect, expected);
+    ShownLesson lesson(QSize(1920, 1080));
+    QVERIFY(QDir().mkpath(QFileInfo(lesson.SystemSettingsFile()).absolutePath()));
+    QFile file(lesson.SystemSettingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(preset), preset.size());
+    file.close();
+    lesson.Start({});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const QRect shown = lesson.X().Geometry(lesson.Window());
+    QVERIFY2(Near(shown, expected), qPrintable(Describe(shown)));
+    lesson.Close();
+    // Nothing chosen: the preset stays the school's, out of the user's file.
+    QSettings kept(lesson.SettingsFile(), QSettings::IniFormat);
+    QCOMPARE(kept.status(), QSettings::NoError);
+    QCOMPARE(kept.contains(QStringLiteral("view/zoom")), !preset.contains("zoom"));
+    QCOMPARE(kept.contains(QStringLiteral("view/fullScreen")), !preset.contains("fullScreen"));
+}
+
+void TestZoomStartX11::keepFalseKeepsNothing() {
+    // A shared account: x1.5 for everyone, and nothing of one lesson left for the next.
+    ShownLesson lesson(QSize(1920, 1080));
+    QVERIFY(QDir().mkpath(QFileInfo(lesson.SystemSettingsFile()).absolutePath()));
+    QFile file(lesson.SystemSettingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[view]\nzoom=1.5\nkeep=false\n");
+    file.close();
+    lesson.Start({});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QVERIFY(Near(lesson.X().Geometry(lesson.Window()), At(1.5)));
+    lesson.X().Focus(lesson.Window());
+    lesson.X().PressKeyWith("Control_L", "equal");
+    QTRY_COMPARE(lesson.X().Geometry(lesson.Window()).size(), At(2.0).size());
+    lesson.Close();
+    QVERIFY(!QFileInfo::exists(lesson.SettingsFile()));
+    QVERIFY(!QFileInfo::exists(QFileInfo(lesson.SettingsFile()).absolutePath()));
+}
+
+// The logging categories are silent unless QT_LOGGING_RULES turns them on.
+void TestZoomStartX11::traceOnlyWhenAskedFor_data() {
+    QTest::addColumn<QString>("rules");  // empty: not set
+    QTest::addColumn<QStringList>("traced");
+    QTest::addRow("by default") << QString() << QStringList();
+    QTest::addRow("all of them") << "escalator.*.info=true"
+                                 << QStringList{"escalator.settings", "escalator.zoom"};
+    QTest::addRow("the settings") << "escalator.settings.info=true"
+                                  << QStringList{"escalator.settings"};
+}
+
+void TestZoomStartX11::traceOnlyWhenAskedFor() {
+    QFETCH(QString, rules);
+    QFETCH(QStringList, traced);
+    ShownLesson lesson(QSize(1920, 1080));
+    if (!rules.isEmpty()) {
+        lesson.SetEnvironment(QStringLiteral("QT_LOGGING_RULES"), rules);
+    }
+    lesson.CaptureErrors();
+    lesson.Start({QStringLiteral("--scale"), QStringLiteral("1.5")});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    lesson.Close();
+    const QString errors = lesson.Errors();
+    QStringList categories;
+    const QRegularExpression line(QStringLiteral("^(escalator\\.[a-z]+): "),
+                                  QRegularExpression::MultilineOption);
+    for (auto match = line.globalMatch(errors); match.hasNext();) {
+        const QString category = match.next().captured(1);
+        if (!categories.contains(category)) {
+            categories << category;
+        }
+    }
+    categories.sort();
+    QVERIFY2(categories == traced, qPrintable(errors));
+}
+
 void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("zoomInFirst");  // Ctrl+plus before Ctrl+0
@@ -279,6 +418,7 @@ void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws_data() {
 void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws() {
     QFETCH(QStringList, arguments);
     QFETCH(bool, zoomInFirst);
+    QImage atRest;
     QImage atOne;
     {
         ShownLesson lesson(QSize(1920, 1080));
@@ -286,10 +426,11 @@ void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws() {
         if (QTest::currentTestFailed()) {
             return;
         }
+        atRest = SettledGrab(lesson);
         // The stepwise ride waiting for "次": the time display shows its digits.
         lesson.X().Click(lesson.Window(), kStepButton.x(), kStepButton.y());
-        QTest::qWait(2500);
-        atOne = lesson.X().Grab(lesson.Window());
+        QVERIFY(WaitUntil([&] { return lesson.X().Grab(lesson.Window()) != atRest; }));
+        atOne = SettledGrab(lesson);
     }
     ShownLesson lesson(QSize(1920, 1080));
     lesson.Start(arguments);
@@ -300,14 +441,20 @@ void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws() {
     if (zoomInFirst) {
         lesson.X().PressKeyWith("Control_L", "equal");
         QTRY_COMPARE(lesson.X().Geometry(lesson.Window()).size(), At(1.25).size());
-        QTest::qWait(300);
+        // Drawn at ×1.25 once its new right edge shows the picture's white sky.
+        QVERIFY(WaitUntil([&] {
+            return (lesson.X().PixelAt(lesson.Window(), At(1.25).width() - 40, 4) & 0xFFFFFF) ==
+                   0xFFFFFF;
+        }));
     }
     lesson.X().PressKeyWith("Control_L", "0");
     QTRY_COMPARE(lesson.X().Geometry(lesson.Window()).size(), kLesson);
-    QTest::qWait(300);
+    // Back at ×1 and at rest: the step button is where the click below goes. A window that
+    // never looks as a start at 1 did is reported below, with the ride's frame.
+    WaitUntil([&] { return lesson.X().Grab(lesson.Window()) == atRest; });
     lesson.X().Click(lesson.Window(), kStepButton.x(), kStepButton.y());
-    QTest::qWait(2500);
-    const QImage back = lesson.X().Grab(lesson.Window());
+    WaitUntil([&] { return lesson.X().Grab(lesson.Window()) == atOne; });
+    const QImage back = SettledGrab(lesson);
     QCOMPARE(back.size(), atOne.size());
     int differ = 0;
     for (int y = 0; y < back.height(); ++y) {
@@ -320,6 +467,44 @@ void TestZoomStartX11::zoomBackToOneDrawsWhatAStartAtOneDraws() {
         back.save(QDir::temp().filePath(QStringLiteral("escalator-back-to-one.png")));
     }
     QCOMPARE(differ, 0);
+}
+
+// A kept zoom too large for the screen is fitted to it before anything is drawn: the
+// pictures are drawn once, at the zoom the window paints at, which Qt may take a hair off
+// the fitted one (1.199997 for 1.2 on 1024 x 768).
+void TestZoomStartX11::keptZoomDrawsItsPicturesOnce_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("ratio");  // as the drawing names it
+    QTest::addRow("kept 3 on 1024 x 768") << QSize(1024, 768) << "1.2";
+    QTest::addRow("kept 3 on 1920 x 1080") << QSize(1920, 1080) << "2.25";
+    QTest::addRow("kept 3 on 2600 x 1200") << QSize(2600, 1200) << "3";
+}
+
+void TestZoomStartX11::keptZoomDrawsItsPicturesOnce() {
+    QFETCH(QSize, screen);
+    QFETCH(QString, ratio);
+    ShownLesson lesson(screen);
+    QVERIFY(QDir(lesson.SettingsFolder()).mkpath(QStringLiteral("org.example")));
+    QFile file(lesson.SettingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[view]\nzoom=3\nfullScreen=false\n");
+    file.close();
+    lesson.SetEnvironment(QStringLiteral("QT_LOGGING_RULES"),
+                          QStringLiteral("escalator.pictures.debug=true"));
+    lesson.CaptureErrors();
+    lesson.Start({});
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    // Ended, so that every drawing started has been made.
+    lesson.Close();
+    const QString said = lesson.Errors();
+    QStringList drawn;  // the ratios
+    const QRegularExpression drawing(QStringLiteral("drawing the pictures at (\\S+)"));
+    for (auto match = drawing.globalMatch(said); match.hasNext();) {
+        drawn << match.next().captured(1);
+    }
+    QVERIFY2(drawn == QStringList{ratio}, qPrintable(said));
 }
 
 // The test itself shows nothing.

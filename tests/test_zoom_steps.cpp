@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // The zoom's steps, the fitting of a zoom to a screen and the reading of a zoom written by
 // the teacher or kept by the settings.
 

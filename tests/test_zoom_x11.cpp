@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // The real program at --scale 1.5 and 3 on a screen large enough for both: every picture
 // landmark, the rest strokes, the figure and the line of a ride's last frame at the zoom
 // times their places, and edges and texts as crisp as at 1 (drawn at the device

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 // A weston module for the tests: one seat with a keyboard and a pointer. Weston's headless
 // screen has none, and without a seat a Wayland window is never given the keyboard focus
 // and no client can set or read the clipboard. With it, the shell makes each new window

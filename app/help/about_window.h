@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QDialog>
@@ -5,9 +9,10 @@
 class QLabel;
 class QPlainTextEdit;
 
-// What a school's IT asks of a program: its name, version and release date, the Qt it
-// runs on, where its pictures come from, and its licence with the licence's text. Opened
-// from the help; Esc or its button closes it.
+// What a teacher asks of a program: what it is, its version and release date, that it is
+// free (MIT), where its pictures come from, with the licence's text below (and, small, the
+// Qt it runs on, for a school's IT). Opened from the help, above it; Esc or its button
+// closes it.
 class AboutWindow final : public QDialog {
     Q_OBJECT
   public:

@@ -1,5 +1,10 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "teacher_keys.h"
 
+#include "application_shortcuts.h"
 #include "help_window.h"
 #include "lesson_picture.h"
 #include "lesson_zoom.h"
@@ -14,7 +19,6 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMessageBox>
-#include <QShortcut>
 #include <QWidget>
 
 #include <initializer_list>
@@ -28,7 +32,7 @@ constexpr int kRideEndLookMs = 50;
 
 void AskWithDialog(QWidget& parent, const QString& suggested,
                    std::function<void(const QString&)> chosen) {
-    auto* dialog = new QFileDialog(&parent, QStringLiteral("絵を保存 / Save the picture"),
+    auto* dialog = new QFileDialog(&parent, QStringLiteral("画像を保存 / Save the picture"),
                                    suggested, QStringLiteral("PNG (*.png)"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("png"));
@@ -55,16 +59,15 @@ void AskWithDialog(QWidget& parent, const QString& suggested,
 
 TeacherKeys::TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& zoom,
                          const RideRecord* record)
-    : window_(window), form_(form), zoom_(zoom), record_(record), askFile_(AskWithDialog) {
+    : window_(window),
+      form_(form),
+      zoom_(zoom),
+      record_(record),
+      notice_(new TeacherNotice(window)),
+      askFile_(AskWithDialog) {
     const auto key = [this](std::initializer_list<QKeySequence> sequences,
                             std::function<void()> act) {
-        for (const QKeySequence& sequence : sequences) {
-            // As the zoom keys: whichever control has the focus, before it sees the key.
-            auto* shortcut = new QShortcut(sequence, &window_);
-            shortcut->setContext(Qt::ApplicationShortcut);
-            shortcut->setAutoRepeat(false);
-            connect(shortcut, &QShortcut::activated, this, act);
-        }
+        AddApplicationShortcuts(window_, sequences, this, act);
     };
     key({QKeySequence(Qt::Key_F1)}, [this] { ShowHelp(); });
     if (record_ != nullptr) {
@@ -85,6 +88,7 @@ TeacherKeys::TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& z
 TeacherKeys::~TeacherKeys() {
     delete help_;
     delete table_;
+    delete notice_;
 }
 
 void TeacherKeys::ShowHelp() {
@@ -115,8 +119,8 @@ void TeacherKeys::ShowTable() {
 
 QWidget& TeacherKeys::PictureWindow() const {
     // The picture of the window the teacher is looking at: the table and graph when it is
-    // the active one, the lesson otherwise.
-    if (table_ != nullptr && table_->isVisible() && table_->isActiveWindow()) {
+    // the active one, the lesson otherwise (and always while the lesson's menu holds it).
+    if (!holding_ && table_ != nullptr && table_->isVisible() && table_->isActiveWindow()) {
         return *table_;
     }
     return window_;
@@ -133,10 +137,38 @@ void TeacherKeys::HelpClosed() {
     returnTo_ = nullptr;
 }
 
+void TeacherKeys::HoldPicture() {
+    held_ = LessonPicture(window_, zoom_.ShownZoom(), 1);
+    // At rest and while the one-second ride waits nothing moves until the menu is gone:
+    // the print's picture is drawn only if it is chosen, after the menu.
+    heldPrint_ = RideInMotion() ? LessonPicture(window_, zoom_.ShownZoom(), kPrintTimes) : QImage();
+    holding_ = true;
+}
+
+void TeacherKeys::ReleasePicture() {
+    holding_ = false;
+    held_ = QImage();
+    heldPrint_ = QImage();
+}
+
+QImage TeacherKeys::Picture(int times) {
+    if (&PictureWindow() != &window_) {
+        return LessonPicture(PictureWindow(), zoom_.ShownZoom(), times);
+    }
+    if (holding_ && times == 1) {
+        return held_;
+    }
+    if (holding_ && !heldPrint_.isNull()) {
+        return heldPrint_;
+    }
+    return LessonPicture(window_, zoom_.ShownZoom(), times);
+}
+
 void TeacherKeys::CopyPicture() {
-    QImage picture = LessonPicture(PictureWindow(), zoom_.ShownZoom(), 1);
+    QImage picture = Picture(1);
     picture.setDevicePixelRatio(1);
     QApplication::clipboard()->setImage(picture);
+    notice_->Tell(QStringLiteral("画像をコピーしました"), QStringLiteral("The picture is copied"));
 }
 
 bool TeacherKeys::RideInMotion() const {
@@ -149,12 +181,14 @@ void TeacherKeys::SavePicture(int times) {
     if (asking_) {
         return;  // one file at a time: the dialog is still open
     }
-    QWidget& shown = PictureWindow();
-    toSave_ = LessonPicture(shown, zoom_.ShownZoom(), times);
+    toSave_ = Picture(times);
     // Named after the window it shows.
-    toSaveTitle_ = &shown == &window_ ? form_.Window().Caption() : shown.windowTitle();
+    toSaveTitle_ =
+        &PictureWindow() == &window_ ? form_.Window().Caption() : PictureWindow().windowTitle();
     asking_ = true;
     if (RideInMotion()) {
+        notice_->Tell(QStringLiteral("走行が終わったら保存先を聞きます"),
+                      QStringLiteral("Where to save is asked once the ride has ended"));
         rideEnd_.start();
     } else {
         AskWhereToSave();
@@ -162,7 +196,8 @@ void TeacherKeys::SavePicture(int times) {
 }
 
 void TeacherKeys::AskWhereToSave() {
-    const QString suggested = SuggestedPicturePath(toSaveTitle_, QDateTime::currentDateTime());
+    const QString suggested =
+        SuggestedPicturePath(toSaveTitle_, QDateTime::currentDateTime());
     askFile_(window_, suggested, [this](const QString& path) { Save(path); });
 }
 
@@ -178,12 +213,15 @@ void TeacherKeys::Save(const QString& path) {
         auto* message = new QMessageBox(
             QMessageBox::Warning, QStringLiteral("保存できません / Not saved"),
             QStringLiteral(
-                "絵を保存できませんでした。\nThe picture could not be saved as\n%1\n\n%2")
+                "画像を保存できませんでした。\nThe picture could not be saved as\n%1\n\n%2")
                 .arg(QDir::toNativeSeparators(path), failure),
             QMessageBox::Ok, &window_);
         message->setObjectName(QStringLiteral("save failure"));
         message->setAttribute(Qt::WA_DeleteOnClose);
         message->open();
+    } else {
+        notice_->Tell(QStringLiteral("保存しました: ") + QFileInfo(path).fileName(),
+                      QStringLiteral("Saved: ") + QFileInfo(path).fileName());
     }
     emit SaveEnded(path, failure);
 }

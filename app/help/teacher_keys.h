@@ -1,7 +1,12 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "help_window.h"
 #include "table_window.h"
+#include "teacher_notice.h"
 
 #include <QImage>
 #include <QObject>
@@ -20,14 +25,16 @@ class WindowModel;
 // as the zoom keys are, at any moment (a ride's pumps included), and no others:
 // F1 opens the help, Ctrl+Shift+C copies the lesson's picture to the clipboard, Ctrl+S
 // saves it as a PNG and Ctrl+Shift+S saves it at three times the resolution. The picture
-// is the frame shown when the key is pressed. Ctrl+G opens the table and graph of the
-// ride; while that window is the active one, the picture keys take its picture instead.
+// is the frame shown when the key is pressed.
 //
 // The continuous ride's frames are paced by rests of 10 ms pumped from within the start
 // button's press, so whatever a pump does pushes every later frame back. The file dialog
 // (made and shown) and the writing of a large PNG each take longer than several frames,
 // so during that ride the dialog waits until the ride has ended; at rest and while the
 // one-second ride waits for "次" (which has no pace to keep) it opens at once.
+//
+// A short notice beside the window says that a copy or a save was made (or, during that
+// ride, that the dialog will come); a failure to save says why in a message box instead.
 class TeacherKeys final : public QObject {
     Q_OBJECT
   public:
@@ -50,6 +57,12 @@ class TeacherKeys final : public QObject {
 
     HelpWindow* Help() const { return help_; }     // nullptr until first opened
     TableWindow* Table() const { return table_; }  // likewise
+    TeacherNotice& Notice() const { return *notice_; }
+
+    // While held (the right-click menu is open), a copy or a save takes the pictures of
+    // the frame shown when it was held rather than the frame of that moment.
+    void HoldPicture();
+    void ReleasePicture();
 
   signals:
     // A save asked for has ended: written to `path`, or not (`failure` says why; both
@@ -58,6 +71,7 @@ class TeacherKeys final : public QObject {
 
   private:
     bool RideInMotion() const;
+    QImage Picture(int times);
     void AskWhereToSave();
     void Save(const QString& path);
     void HelpClosed();
@@ -72,6 +86,10 @@ class TeacherKeys final : public QObject {
     QPointer<QWidget> returnTo_;  // the window that was active when the help opened
     QImage toSave_;               // the picture of the key, until its file is chosen
     QString toSaveTitle_;         // the title of the window it shows
+    bool holding_ = false;
+    QImage held_;       // at the shown resolution
+    QImage heldPrint_;  // for printing: drawn at the hold only while the ride moves on
+    QPointer<TeacherNotice> notice_;  // a child of the window
     bool asking_ = false;
     QTimer rideEnd_;  // looks out for the ride's end while a save waits for it
     FileAsker askFile_;

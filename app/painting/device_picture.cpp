@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "device_picture.h"
 
 #include "device_image.h"
@@ -9,8 +13,11 @@
 double DevicePicture::RatioFor(QPainter& painter) const {
     const double ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1;
     if (ratio != ratio_ || pixels_.isNull()) {
-        pixels_ =
-            picture_.devicePixelRatio() == ratio ? picture_ : AtDeviceResolution(picture_, ratio);
+        // A picture drawn for a ratio a hair off this one (1.2 for Qt's 1.199997) has as
+        // many pixels as this ratio asks for: copied as it is, not scaled by a hair.
+        const bool asMany = picture_.size() == (QSizeF(Size()) * ratio).toSize() ||
+                            picture_.devicePixelRatio() == ratio;
+        pixels_ = asMany ? picture_ : AtDeviceResolution(picture_, ratio);
         if (!CopiesDirectly(pixels_)) {
             pixels_ = pixels_.convertToFormat(pixels_.hasAlphaChannel()
                                                   ? QImage::Format_ARGB32_Premultiplied
@@ -31,17 +38,22 @@ void DevicePicture::Paint(QPainter& painter, const QPointF& at, const QRegion& r
         return;
     }
     const QRectF covered(at, QSizeF(pixels_.size()) / ratio);
+    // The picture's top left device pixel: `at` lies on the device grid.
+    const QPoint corner = (at * ratio).toPoint();
     for (const QRect& part : region) {
         if (!covered.intersects(part)) {
             continue;
         }
-        // On the device grid: the part's corners measured from the picture's.
-        const QPoint from = ((QPointF(part.topLeft()) - at) * ratio).toPoint();
-        const QPoint to = ((QPointF(part.bottomRight() + QPoint(1, 1)) - at) * ratio).toPoint();
+        // The device pixels the part's clip takes, its edges rounded to the nearest device
+        // pixel edge as the painter rounds them, measured in whole device pixels from the
+        // picture's corner: measured in logical pixels, a part's edge that falls on half a
+        // device pixel may round the other way and leave a row to the picture beneath.
+        const QPoint from = (QPointF(part.topLeft()) * ratio).toPoint() - corner;
+        const QPoint to = (QPointF(part.bottomRight() + QPoint(1, 1)) * ratio).toPoint() - corner;
         const QRect source = QRect(from, to - QPoint(1, 1)) & pixels_.rect();
         if (!source.isEmpty()) {
             painter.setClipRect(part);
-            CopyDevicePixels(painter, at + QPointF(source.topLeft()) / ratio, pixels_, source);
+            CopyDevicePixels(painter, QPointF(corner + source.topLeft()) / ratio, pixels_, source);
         }
     }
     painter.setClipping(false);

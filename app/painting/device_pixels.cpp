@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "device_pixels.h"
 
 #include <QPaintDevice>
@@ -32,6 +36,15 @@ void CopyDevicePixels(QPainter& painter, const QPointF& at, const QImage& pixels
     painter.restore();
 }
 
+void BeginAtImageRatio(QPainter& painter, QImage& image) {
+    painter.begin(&image);
+    const double taken = painter.deviceTransform().m11();
+    const double ratio = image.devicePixelRatio();
+    if (taken != ratio) {
+        painter.scale(ratio / taken, ratio / taken);
+    }
+}
+
 QImage AtDeviceResolution(const QImage& picture, double ratio) {
     if (ratio == 1 && picture.devicePixelRatio() == 1) {
         return picture;
@@ -52,7 +65,8 @@ QImage AtDeviceResolution(const QImage& picture, double ratio) {
     // Drawn on a device of that ratio, as the window's paint would draw it.
     pixels.setDevicePixelRatio(ratio);
     {
-        QPainter painter(&pixels);
+        QPainter painter;
+        BeginAtImageRatio(painter, pixels);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QPointF(0, 0), picture);
     }

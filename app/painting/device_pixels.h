@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QImage>
@@ -24,6 +28,11 @@ class QPainter;
 // within the painter's clipping. Leaves the painter's state as it was.
 void CopyDevicePixels(QPainter& painter, const QPointF& at, const QImage& pixels,
                       const QRect& source);
+
+// Begins `painter` on `image` with logical pixels scaled to the image's device pixel ratio.
+// Qt 6.8 does so itself at every ratio; Qt 6.4 only above 1, and below it paints an image
+// of ratio 0.75 as if it were 1.
+void BeginAtImageRatio(QPainter& painter, QImage& image);
 
 // `picture` (logical size) scaled to `ratio` device pixels a pixel and smoothed exactly as
 // Qt smooths it when it paints the picture at that ratio; the picture itself at ratio 1.

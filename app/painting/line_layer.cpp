@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "line_layer.h"
 
 #include "device_image.h"
@@ -12,9 +16,9 @@
 
 namespace {
 
-// The logical pixels a line of this width may touch, whole pixels.
-QRect Reach(const QLineF& ends, double width) {
-    const double margin = LineInkReach(width);
+// The logical pixels a line of this width may touch at `ratio`, whole pixels.
+QRect Reach(const QLineF& ends, double width, double ratio) {
+    const double margin = LineInkReach(width, ratio);
     return QRectF(ends.p1(), ends.p2())
         .normalized()
         .adjusted(-margin, -margin, margin, margin)
@@ -45,7 +49,7 @@ void LineLayer::Paint(QPainter& painter, const QRegion& region, const QLineF& en
     // copying it would cost as much as copying the line. Straight into the painted image
     // where its pixels lie on whole device pixels (device_image.h).
     if (const auto device = DeviceImage::FindUnder(painter); device && device->Ratio() == ratio_) {
-        const QPoint origin = device->OnDevice(QPointF(area_.topLeft()));
+        const QPoint origin = device->OnDevice(QPointF(0, 0)) + origin_;
         for (const QRect& part : region) {
             const QRect ink = InkWithin(part);
             if (!ink.isEmpty()) {
@@ -60,10 +64,18 @@ void LineLayer::Paint(QPainter& painter, const QRegion& region, const QLineF& en
     for (const QRect& part : region) {
         const QRect ink = InkWithin(part);
         if (!ink.isEmpty()) {
-            const QRect source((QPointF(ink.topLeft() - area_.topLeft()) * ratio_).toPoint(),
-                               (QSizeF(ink.size()) * ratio_).toSize());
+            // The device pixels the clip of `ink` takes: its edges rounded to the nearest
+            // device pixel edge, as the painter rounds a clip rectangle.
+            const QPoint from = (QPointF(ink.topLeft()) * ratio_).toPoint();
+            const QPoint to = (QPointF(ink.bottomRight() + QPoint(1, 1)) * ratio_).toPoint();
+            const QRect source =
+                QRect(from - origin_, to - origin_ - QPoint(1, 1)) & pixels_.rect();
+            if (source.isEmpty()) {
+                continue;
+            }
             painter.setClipRect(ink);
-            CopyDevicePixels(painter, QPointF(ink.topLeft()), pixels_, source);
+            CopyDevicePixels(painter, QPointF(origin_ + source.topLeft()) / ratio_, pixels_,
+                             source);
         }
     }
     painter.setClipping(false);
@@ -75,7 +87,7 @@ QRect LineLayer::InkWithin(const QRect& part) const {
         return QRect();
     }
     // The stretch of the line whose ink may reach these rows, then as far round it.
-    const double reach = LineInkReach(width_);
+    const double reach = LineInkReach(width_, ratio_);
     const QPointF a = ends_.p1();
     const QPointF b = ends_.p2();
     const double dy = b.y() - a.y();
@@ -95,8 +107,11 @@ QRect LineLayer::InkWithin(const QRect& part) const {
 }
 
 void LineLayer::Draw(const QLineF& ends, const QColor& colour, double width, double ratio) {
-    const QRect area = Reach(ends, width);
-    const QSize needed = (QSizeF(area.size()) * ratio).toSize();
+    const QRect area = Reach(ends, width, ratio);
+    const QPoint origin(static_cast<int>(std::floor(area.left() * ratio)),
+                        static_cast<int>(std::floor(area.top() * ratio)));
+    const QSize needed(static_cast<int>(std::ceil((area.right() + 1) * ratio)) - origin.x(),
+                       static_cast<int>(std::ceil((area.bottom() + 1) * ratio)) - origin.y());
     if (ratio != ratio_ || pixels_.width() < needed.width() || pixels_.height() < needed.height()) {
         // A side that is too short grows by half as much again, so a line that lengthens
         // frame by frame is not given a new layer at every frame; a side long enough stays.
@@ -118,12 +133,14 @@ void LineLayer::Draw(const QLineF& ends, const QColor& colour, double width, dou
     width_ = width;
     ratio_ = ratio;
     area_ = area;
+    origin_ = origin;
     // A flat-ended line and a disc at each end. Qt draws a flat-ended smoothed line
     // directly, where round caps would send the whole line through its general path
     // stroker at several times the cost.
-    QPainter onLayer(&pixels_);
+    QPainter onLayer;
+    BeginAtImageRatio(onLayer, pixels_);
     onLayer.setRenderHint(QPainter::Antialiasing);
-    onLayer.translate(-QPointF(area.topLeft()));
+    onLayer.translate(-QPointF(origin) / ratio);
     onLayer.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
     onLayer.drawLine(ends);
     DrawEnd(onLayer, ends.p1());
@@ -136,7 +153,7 @@ void LineLayer::DrawEnd(QPainter& onLayer, const QPointF& end) {
     // same place within a device pixel, the end gets the very same pixels: the disc's
     // smoothed edge is the colour at the coverage of each pixel either way, laid over
     // what lies beneath in the same one blending step.
-    const QPointF device = (end - QPointF(area_.topLeft())) * ratio_;
+    const QPointF device = end * ratio_ - QPointF(origin_);
     const QPointF whole(std::floor(device.x()), std::floor(device.y()));
     const RoundEnd& disc = EndAt(device - whole);
     const QPointF corner = whole - QPointF(disc.margin, disc.margin);  // on the layer's pixels
@@ -145,7 +162,7 @@ void LineLayer::DrawEnd(QPainter& onLayer, const QPointF& end) {
         return;
     }
     // onLayer paints in the window's logical pixels.
-    CopyDevicePixels(onLayer, QPointF(area_.topLeft()) + corner / ratio_, disc.pixels,
+    CopyDevicePixels(onLayer, (QPointF(origin_) + corner) / ratio_, disc.pixels,
                      disc.pixels.rect());
 }
 
@@ -164,14 +181,15 @@ const LineLayer::RoundEnd& LineLayer::EndAt(const QPointF& phase) {
     disc.width = width_;
     disc.ratio = ratio_;
     disc.phase = phase;
-    disc.margin = static_cast<int>(std::ceil(LineInkReach(width_) * ratio_));
+    disc.margin = static_cast<int>(std::ceil(LineInkReach(width_, ratio_) * ratio_));
     const int side = 2 * disc.margin + 2;
     disc.pixels = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
     disc.pixels.fill(Qt::transparent);
     // Drawn at the layer's ratio, as the disc would be drawn on the layer itself.
     disc.pixels.setDevicePixelRatio(ratio_);
     {
-        QPainter painter(&disc.pixels);
+        QPainter painter;
+        BeginAtImageRatio(painter, disc.pixels);
         painter.setRenderHint(QPainter::Antialiasing);
         DrawDisc(painter, (QPointF(disc.margin, disc.margin) + phase) / ratio_, colour_, width_);
     }
@@ -184,9 +202,9 @@ void LineLayer::Wipe() {
     // where its pen reached in that row: cheaper than clearing the whole layer, and done
     // in place, not by painting, which Qt may share out among threads at a cost of more
     // than the wiping.
-    const double reach = LineClearReach(width_) * ratio_;
-    const QPointF a = (ends_.p1() - QPointF(area_.topLeft())) * ratio_;
-    const QPointF b = (ends_.p2() - QPointF(area_.topLeft())) * ratio_;
+    const double reach = LineClearReach(width_, ratio_) * ratio_;
+    const QPointF a = ends_.p1() * ratio_ - QPointF(origin_);
+    const QPointF b = ends_.p2() * ratio_ - QPointF(origin_);
     const double dy = b.y() - a.y();
     const int top = std::max(0, static_cast<int>(std::floor(std::min(a.y(), b.y()) - reach)));
     const int bottom =

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QColor>
@@ -47,7 +51,12 @@ class LineLayer {
     QColor colour_;
     double width_ = 0;
     double ratio_ = 0;  // device pixels per logical pixel of the layer
-    QRect area_;        // the window's logical pixels the layer covers, from its top left
-    QImage pixels_;     // at least as large as the area; transparent outside the line
+    QRect area_;        // the window's logical pixels the layer covers
+    // The window's device pixel the layer's top left pixel lies on. On the device grid,
+    // not at the area's corner, which at a fractional ratio falls within a device pixel:
+    // so the line is drawn at its very place on the grid whatever area it needs, and every
+    // part of a paint copies the same layer pixel onto the same window pixel.
+    QPoint origin_;
+    QImage pixels_;  // from the origin over at least the area; transparent outside the line
     std::vector<RoundEnd> roundEnds_;  // the few phases a window's line ends take
 };

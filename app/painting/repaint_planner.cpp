@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "repaint_planner.h"
 
 #include "line_reach.h"
@@ -18,9 +22,9 @@ namespace {
 // moves the line repaints only along it. The strips lie on a fixed grid of rows, so the
 // bands of a line before and after a move share their rows and unite into no more
 // rectangles than the strips of one.
-QRegion StrokeBand(const QLineF& ends) {
+QRegion StrokeBand(const QLineF& ends, double ratio) {
     constexpr std::int32_t kStripRows = 6;
-    const QRect whole = LineRepaintArea(ends).toAlignedRect();
+    const QRect whole = LineRepaintArea(ends, ratio).toAlignedRect();
     if (whole.height() <= kStripRows || ends.dy() == 0 || ends.dx() == 0) {
         return QRegion(whole);
     }
@@ -30,21 +34,24 @@ QRegion StrokeBand(const QLineF& ends) {
     // crosses that row's centre.
     const QLineF drawn = ends.translated(kToPixelCentres, kToPixelCentres);
     const double slope = drawn.dx() / drawn.dy();
-    const double across = LineInkReach(kLinePixels) * drawn.length() / std::abs(drawn.dy());
-    const auto crossing = [&](std::int32_t row) {
-        return drawn.x1() + slope * (row + 0.5 - drawn.y1());
-    };
+    const double across = LineInkReach(kLinePixels, ratio) * drawn.length() / std::abs(drawn.dy());
+    const auto crossing = [&](double row) { return drawn.x1() + slope * (row + 0.5 - drawn.y1()); };
+    // Below 1 a device pixel is more than a logical one, and one at a strip's edge, which
+    // the strip takes when the larger part of it lies within, may stick out of the strip's
+    // rows and columns by up to half of it. Above 1 that is less than the pixel to spare.
+    const double overhang = ratio < 1 ? 0.5 / ratio : 0;
     std::vector<QRect> strips;
     const std::int32_t firstRow =
         static_cast<std::int32_t>(std::floor(double(whole.top()) / kStripRows)) * kStripRows;
     for (std::int32_t row = firstRow; row <= whole.bottom(); row += kStripRows) {
         const std::int32_t top = std::max(row, whole.top());
         const std::int32_t last = std::min(row + kStripRows - 1, whole.bottom());
-        const double xa = crossing(top);
-        const double xb = crossing(last);
+        const double xa = crossing(top - overhang);
+        const double xb = crossing(last + overhang);
         // Pixels whose centres (x + 0.5) lie within reach, a pixel to spare either side.
-        const auto left = static_cast<std::int32_t>(std::floor(std::min(xa, xb) - across - 0.5));
-        const auto right = static_cast<std::int32_t>(std::ceil(std::max(xa, xb) + across - 0.5));
+        const double reach = across + overhang;
+        const auto left = static_cast<std::int32_t>(std::floor(std::min(xa, xb) - reach - 0.5));
+        const auto right = static_cast<std::int32_t>(std::ceil(std::max(xa, xb) + reach - 0.5));
         const QRect strip(QPoint(std::max(left, whole.left()), top),
                           QPoint(std::min(right, whole.right()), last));
         if (strip.isValid()) {
@@ -99,8 +106,10 @@ QRegion RepaintPlanner::Plan() {
             continue;
         }
         if (control.Kind() == ControlKind::Line) {
-            region += nowEnds == painted.ends ? StrokeBand(nowEnds)
-                                              : StrokeBand(painted.ends) + StrokeBand(nowEnds);
+            const double ratio = places_.Ratio();
+            region += nowEnds == painted.ends
+                          ? StrokeBand(nowEnds, ratio)
+                          : StrokeBand(painted.ends, ratio) + StrokeBand(nowEnds, ratio);
         } else if (now.intersects(painted.area)) {
             // One rectangle round both places: a small move then costs one image sent to
             // the screen, not the three pieces of an overlapping pair.

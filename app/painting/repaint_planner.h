@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "control.h"
@@ -18,6 +22,8 @@ class DrawnPlaces {
     // Where a line's two ends are drawn, before the shift to pixel centres (null for
     // other kinds).
     virtual QLineF DrawnEnds(const Control& control) const = 0;
+    // The device pixels a logical pixel the places are on.
+    virtual double Ratio() const = 0;
 
   protected:
     ~DrawnPlaces() = default;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Chooses how the X11 window system receives what the window paints; call before the

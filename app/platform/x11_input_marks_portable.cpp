@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "x11_input_marks.h"
 
 // Without X11 there are no server marks: the input gate tells presses posted within the

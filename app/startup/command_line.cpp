@@ -1,5 +1,11 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "command_line.h"
 
+#include "command_line_texts.h"
+#include "qt_translation.h"
 #include "zoom_steps.h"
 
 #include <QCommandLineOption>
@@ -79,21 +85,12 @@ struct OwnOptions {
     QCommandLineOption help, version, scale, fullScreen;
 };
 
-OwnOptions AddOwnOptions(QCommandLineParser& parser) {
+OwnOptions AddOwnOptions(QCommandLineParser& parser, const CommandLineTexts& texts) {
     OwnOptions options{
-        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                           QStringLiteral("Show this help and end.")),
-        QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
-                           QStringLiteral("Show the program's version and end.")),
-        QCommandLineOption(
-            QStringLiteral("scale"),
-            QStringLiteral("Show the lesson Z times as big (0.5 to 3 and between; reduced to "
-                           "what fits the screen). Ctrl+plus, Ctrl+minus and Ctrl+0 change it "
-                           "while the lesson runs."),
-            QStringLiteral("Z")),
-        QCommandLineOption(QStringLiteral("fullscreen"),
-                           QStringLiteral("Show the lesson on the whole screen, as big as it "
-                                          "fits (F11 toggles).")),
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, texts.help),
+        QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")}, texts.version),
+        QCommandLineOption(QStringLiteral("scale"), texts.scale, QStringLiteral("Z")),
+        QCommandLineOption(QStringLiteral("fullscreen"), texts.fullScreen),
     };
     parser.addOption(options.help);
     parser.addOption(options.version);
@@ -108,19 +105,20 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // Qt's options are single-dash words (-platform xcb); ours take one or two dashes.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Proportion on the Escalator: a one-window animation for a maths lesson on proportion.\n"
-        "Qt's own options, such as -platform NAME, -display HOST:N or -style NAME, are accepted "
-        "as well.\n"
-        "Exit status: 0 when the program ends normally or after --help or --version; 2 for an\n"
-        "unknown option or argument, when there is no display to show the window on or no\n"
-        "window system can be started there, or when the Japanese face is not installed."));
-    const OwnOptions own = AddOwnOptions(parser);
+    const CommandLineTexts& texts =
+        JapaneseLocale() ? JapaneseCommandLineTexts() : EnglishCommandLineTexts();
+    parser.setApplicationDescription(texts.description);
+    const OwnOptions own = AddOwnOptions(parser, texts);
     AddQtOptions(parser);
 
     const QString program = QStringLiteral("escalator");
     // Without an application object the parser cannot know the program's name.
-    const QString usage = parser.helpText().replace(QLatin1String("<executable_name>"), program);
+    QString usage = parser.helpText().replace(QLatin1String("<executable_name>"), program);
+    // The parser's own words, which Qt's translation would give only to an application.
+    usage.replace(QStringLiteral("Usage: "), texts.usage + QLatin1Char(' '))
+        .replace(QStringLiteral(" [options]"), QLatin1Char(' ') + texts.options)
+        .replace(QStringLiteral("\nOptions:\n"),
+                 QLatin1Char('\n') + texts.optionsHeading + QLatin1Char('\n'));
     if (!parser.parse(arguments)) {
         Print(stderr,
               program + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n') + usage);

@@ -1,144 +1,160 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "kept_view.h"
 
-#include "regular_file.h"
+#include "settings_files.h"
 #include "zoom_steps.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <QStringList>
+#include <QSettings>
 
 #include <cstdio>
 
 namespace {
 
-// $XDG_CONFIG_HOME/org.example/escalator.conf (~/.config/... when it is not set), where Qt
-// keeps a program's settings, under the desktop entry's reverse-domain name. Tests and
-// scripts point XDG_CONFIG_HOME at a folder of their own.
-QString SettingsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/org.example/escalator.conf");
+const QString kZoom = QStringLiteral("view/zoom");
+const QString kFullScreen = QStringLiteral("view/fullScreen");
+const QString kScreen = QStringLiteral("view/screen");
+const QString kKeep = QStringLiteral("view/keep");
+
+// A value the file holds as one plain text; a list ("1, 2") or nothing is none.
+std::optional<QString> TextAt(const QSettings& settings, const QString& key) {
+    const QVariant value = settings.value(key);
+    if (value.typeId() != QMetaType::QString) {
+        return std::nullopt;
+    }
+    return value.toString();
 }
 
-// The file holds three short lines; whatever else a file holds past this is not ours.
-constexpr qint64 kLargestRead = 64 * 1024;
-
-const QString kSection = QStringLiteral("[view]");
-const QString kZoom = QStringLiteral("zoom");
-const QString kFullScreen = QStringLiteral("fullScreen");
-const QString kScreen = QStringLiteral("screen");
-
-// Said once, at whichever of the reading and the writing meets it first.
-void SayNotARegularFile(const QString& path) {
-    static bool said = false;
-    if (!said) {
-        said = true;
-        std::fprintf(stderr, "escalator: %s is not a regular file, so the view is not kept\n",
-                     qPrintable(path));
+std::optional<bool> TruthAt(const QSettings& settings, const QString& key) {
+    const std::optional<QString> text = TextAt(settings, key);
+    if (text == QLatin1String("true")) {
+        return true;
     }
+    if (text == QLatin1String("false")) {
+        return false;
+    }
+    return std::nullopt;
 }
 
-// A value as it stands after "=", in double quotes when it has to be ("a, b" or " x").
-QString Unquoted(QString value) {
-    value = value.trimmed();
-    if (value.size() < 2 || !value.startsWith(QLatin1Char('"')) ||
-        !value.endsWith(QLatin1Char('"'))) {
-        return value;
-    }
-    QString plain;
-    for (qsizetype i = 1; i + 1 < value.size(); ++i) {
-        if (value[i] == QLatin1Char('\\') && i + 2 < value.size()) {
-            ++i;
+// What a list of settings files says: each key from the first file whose value for it
+// makes sense, so the user's file wins over a school's; keep=false in any file holds.
+struct FilesSay {
+    std::optional<double> zoom;
+    std::optional<bool> fullScreen;
+    std::optional<QString> screen;
+    bool keep = true;
+};
+
+FilesSay ReadFiles(const QStringList& files) {
+    FilesSay say;
+    for (const QString& path : files) {
+        SettingsFileState state = SettingsFileState::Missing;
+        const std::unique_ptr<QSettings> settings = OpenSettingsFile(path, state);
+        if (!settings) {
+            continue;
         }
-        plain += value[i];
+        if (!say.zoom) {
+            say.zoom = ReadZoom(TextAt(*settings, kZoom).value_or(QString()));
+        }
+        if (!say.fullScreen) {
+            say.fullScreen = TruthAt(*settings, kFullScreen);
+        }
+        if (!say.screen) {
+            say.screen = TextAt(*settings, kScreen);
+        }
+        if (TruthAt(*settings, kKeep) == false) {
+            say.keep = false;
+        }
+        qCInfo(lcSettings).nospace()
+            << path << ": zoom " << settings->value(kZoom) << ", fullScreen "
+            << settings->value(kFullScreen) << ", screen " << settings->value(kScreen) << ", keep "
+            << settings->value(kKeep);
     }
-    return plain;
+    return say;
 }
 
-QString Quoted(const QString& value) {
-    bool plain = !value.isEmpty() && value.trimmed() == value;
-    for (const QChar c : value) {
-        plain = plain && c.unicode() > 0x20 && c.unicode() < 0x7f &&
-                !QStringLiteral("\"\\;,=#[]").contains(c);
+// The path to write: a symbolic link into a folder of dotfiles is written through.
+QString PathToWrite(const QString& path) {
+    const QFileInfo link(path);
+    if (!link.isSymLink()) {
+        return path;
     }
-    if (plain || value.isEmpty()) {
-        return value;
+    const QString target = link.canonicalFilePath();  // empty while it leads nowhere
+    return target.isEmpty() ? link.symLinkTarget() : target;
+}
+
+// `value` in the user's file, unless it is what the school presets: left out, a later
+// preset reaches every account that did not choose otherwise.
+void SetUnlessPreset(QSettings& settings, const QString& key, const QString& value,
+                     const std::optional<QString>& preset) {
+    if (preset == value) {
+        settings.remove(key);
+    } else {
+        settings.setValue(key, value);
     }
-    QString quoted = QStringLiteral("\"");
-    for (const QChar c : value) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
-            quoted += QLatin1Char('\\');
-        }
-        quoted += c.unicode() < 0x20 ? QChar(QLatin1Char(' ')) : c;
-    }
-    return quoted + QLatin1Char('"');
+}
+
+QString ZoomText(double zoom) {
+    return QString::number(zoom, 'g', QLocale::FloatingPointShortest);
+}
+
+QString TruthText(bool truth) {
+    return truth ? QStringLiteral("true") : QStringLiteral("false");
 }
 
 }  // namespace
 
 KeptView ReadKeptView() {
-    const QString path = SettingsPath();
-    FileKind kind = FileKind::Missing;
-    const QByteArray bytes = ReadRegularFile(path, kLargestRead, kind);
-    if (kind == FileKind::Other) {
-        SayNotARegularFile(path);
-    }
+    const FilesSay say = ReadFiles(SettingsFiles());
     KeptView kept;
-    // Only the program's own keys of its own section, each checked for sense.
-    bool inSection = false;
-    for (const QByteArray& line : bytes.split('\n')) {
-        const QString text = QString::fromUtf8(line).trimmed();
-        if (text.startsWith(QLatin1Char('['))) {
-            inSection = text == kSection;
-            continue;
-        }
-        const qsizetype equals = text.indexOf(QLatin1Char('='));
-        if (!inSection || equals < 0) {
-            continue;
-        }
-        const QString key = text.left(equals).trimmed();
-        const QString value = Unquoted(text.mid(equals + 1));
-        if (key == kZoom) {
-            kept.zoom = ReadZoom(value);
-        } else if (key == kFullScreen) {
-            kept.fullScreen = value == QLatin1String("true");
-        } else if (key == kScreen) {
-            kept.screen = value;
-        }
-    }
+    kept.zoom = say.zoom;
+    kept.fullScreen = say.fullScreen.value_or(false);
+    kept.screen = say.screen.value_or(QString());
     return kept;
 }
 
 void WriteKeptView(const KeptView& view) {
-    QString path = SettingsPath();
-    // A link into a folder of dotfiles is written through; its target must be a file too.
-    const QFileInfo link(path);
-    if (link.isSymLink()) {
-        const QString target = link.canonicalFilePath();  // empty while it leads nowhere
-        path = target.isEmpty() ? link.symLinkTarget() : target;
-    }
-    if (KindOfFile(path) == FileKind::Other) {
-        SayNotARegularFile(SettingsPath());
+    const QStringList files = SettingsFiles();
+    if (!ReadFiles(files).keep) {
+        qCInfo(lcSettings) << "keep=false: the view is not written";
         return;
     }
-    QString text = kSection + QLatin1Char('\n');
-    if (view.zoom) {
-        text += kZoom + QLatin1Char('=') +
-                QString::number(*view.zoom, 'g', QLocale::FloatingPointShortest) +
-                QLatin1Char('\n');
+    // Looked at as it was read (a link followed), so each file says what it is only once.
+    SettingsFileState state = SettingsFileState::Missing;
+    OpenSettingsFile(files.constFirst(), state);
+    if (state == SettingsFileState::NotAFile) {
+        return;  // left as it is
     }
-    text += kFullScreen + QLatin1Char('=') +
-            (view.fullScreen ? QStringLiteral("true") : QStringLiteral("false")) +
-            QLatin1Char('\n');
-    text += kScreen + QLatin1Char('=') + Quoted(view.screen) + QLatin1Char('\n');
-    // Written whole to a new file beside it, which then takes its name.
+    const QString path = PathToWrite(files.constFirst());
+    if (state == SettingsFileState::TooLarge || state == SettingsFileState::NotUnderstood) {
+        // Nothing of it was read, so nothing of it is kept: the file is made afresh.
+        QFile::remove(path);
+    }
+    const FilesSay preset = ReadFiles(files.mid(1));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // QSettings writes the whole file to a new one beside it, which then takes its name.
+    QSettings settings(path, QSettings::IniFormat);
+    if (view.zoom) {
+        SetUnlessPreset(settings, kZoom, ZoomText(*view.zoom),
+                        preset.zoom ? std::optional(ZoomText(*preset.zoom)) : std::nullopt);
+    } else {
+        settings.remove(kZoom);
+    }
+    SetUnlessPreset(
+        settings, kFullScreen, TruthText(view.fullScreen),
+        preset.fullScreen ? std::optional(TruthText(*preset.fullScreen)) : std::nullopt);
+    SetUnlessPreset(settings, kScreen, view.screen, preset.screen);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
         std::fprintf(stderr, "escalator: cannot keep the zoom in %s\n", qPrintable(path));
+    } else {
+        qCInfo(lcSettings) << "kept in" << path;
     }
 }
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QString>
@@ -11,16 +15,20 @@ struct KeptView {
     QString screen;  // the name of the screen it was on; empty: not kept
 };
 
-// What the last lesson kept. A settings file that is missing, unreadable or not understood,
-// and any value in it that makes no sense, leaves the defaults: never a failure. Only the
-// program's own keys are read, from the file's first 64 KiB; a path that is no regular
-// file (a device, a FIFO, a socket, a folder) is not opened, and says so in one line.
+// What the last lesson kept, over what a school presets: each of the program's keys from
+// the user's settings file, else from the first system file that has it (SettingsFiles()).
+// A file that is missing, unreadable or not understood, and any value that makes no sense,
+// leaves the defaults (or the next file's value): never a failure. A path that is no
+// regular file (a device, a FIFO, a socket, a folder) is not opened, nor a file over
+// 64 KiB read; each says so in one line.
 KeptView ReadKeptView();
 
-// Keeps `view` for the next start, and nothing else: the file holds the program's keys
-// alone. A file that cannot be written costs only that: one line on standard error. A
-// symbolic link to a regular file is written through; a path that leads to anything but
-// a regular file is left as it is.
+// Keeps `view` for the next start in the user's settings file, unless a settings file says
+// `keep=false` in its [view] section (a shared or kiosk account): then nothing is written.
+// A value the same as the school's preset is left out of the user's file. A file that
+// cannot be written costs only that: one line on standard error. A symbolic link to a
+// regular file is written through; a path that leads to anything but a regular file is
+// left as it is; a file that was too large or not understood is made afresh.
 void WriteKeptView(const KeptView& view);
 
 // How the lesson is shown at start: what the command line asks wins over what was kept,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "lesson_program.h"
 
 #include "lesson_fonts.h"
@@ -9,7 +13,11 @@
 #include <QStyleFactory>
 
 LessonProgram::LessonProgram()
-    : window(form, pump), zoom(window), teacherKeys(window, form, zoom, &record) {
+    : window(form, pump),
+      zoom(window),
+      teacherKeys(window, form, zoom, &record),
+      menu(window, teacherKeys),
+      presenterKey(window, form) {
     ConnectHandlers(window, form, pump, counter, keep, &record);
     form.Load();
     GiveIconAfterFirstPaint(window);

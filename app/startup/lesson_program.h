@@ -1,9 +1,15 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "held_keys.h"
 #include "input_gate.h"
+#include "lesson_menu.h"
 #include "lesson_window.h"
 #include "lesson_zoom.h"
+#include "presenter_key.h"
 #include "qt_event_pump.h"
 #include "ride_record.h"
 #include "teacher_keys.h"
@@ -27,6 +33,8 @@ struct LessonProgram {
     HeldKeys heldKeys;  // a held Enter or Space is one press of a button
     LessonZoom zoom;
     TeacherKeys teacherKeys;     // help and About, the lesson's picture copied or saved
+    LessonMenu menu;             // the right-click menu of those keys and the zoom's
+    PresenterKey presenterKey;   // Page Down presses 次 or １秒毎スタート
     std::function<void()> keep;  // what the program keeps for its next start; empty: nothing
 };
 

@@ -1,7 +1,12 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "qt_translation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QStringList>
 #include <QTranslator>
 
 bool InstallQtTranslation(const QLocale& locale) {
@@ -16,4 +21,9 @@ bool InstallQtTranslation(const QLocale& locale) {
         return false;
     }
     return QCoreApplication::installTranslator(translator);
+}
+
+bool JapaneseLocale() {
+    const QStringList languages = QLocale::system().uiLanguages();
+    return !languages.isEmpty() && languages.constFirst().startsWith(QLatin1String("ja"));
 }

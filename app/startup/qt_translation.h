@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QLocale>
@@ -8,3 +12,8 @@
 // when Qt has no translation for it (English needs none) or it is not installed. Once,
 // at start-up.
 bool InstallQtTranslation(const QLocale& locale = QLocale());
+
+// Whether the user's locale asks for Japanese first (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
+// as the translation above is chosen: for the program's own texts around the lesson that
+// come in two languages (--help). Needs no application object.
+bool JapaneseLocale();

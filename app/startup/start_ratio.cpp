@@ -1,7 +1,25 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "start_ratio.h"
 
 #include "screen_zoom.h"
+#include "twips.h"
+#include "window_description.h"
+#include "zoom_steps.h"
+
+#include <QScreen>
 
 double StartRatio(double zoom) {
     return zoom * EnvironmentScaleFactor();
+}
+
+double FittedStartRatio(const QScreen& screen, double zoom) {
+    const ControlDesign& design = window_description::Form();
+    const QSize lesson = PixelRect(design.left, design.top, design.width, design.height).size();
+    // No zoom is set yet: the screen's ratio is its own, and the window has no frame yet.
+    const double fitted = FittingZoom(zoom, QSizeF(lesson) * WindowSystemRatio(screen),
+                                      WindowSystemAvailableGeometry(screen).size());
+    return screen.devicePixelRatio() * fitted;
 }

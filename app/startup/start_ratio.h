@@ -1,6 +1,17 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The device pixels a pixel the lesson is shown at when it starts, as far as is known
 // before the window system is: its zoom times Qt's scale factor from the environment
 // (QT_SCALE_FACTOR). A screen's own ratio is known only once connected, and left out.
 double StartRatio(double zoom);
+
+class QScreen;
+
+// The device pixels a pixel the lesson's window will paint at on `screen`, shown out of
+// full screen at `zoom` fitted to the screen's free area as the zoom fits it at the start:
+// known before the window is made, so its pictures can be drawn while it is.
+double FittedStartRatio(const QScreen& screen, double zoom);

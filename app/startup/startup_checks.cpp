@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "startup_checks.h"
 
 #include <QFontDatabase>
@@ -38,7 +42,7 @@ bool Contains(const std::string& text, const char* part) {
 }
 
 // The text between the first pair of double quotes after `after`, or empty.
-std::string Quoted(const std::string& text, const char* after) {
+std::string TextInQuotesAfter(const std::string& text, const char* after) {
     const std::size_t at = text.find(after);
     if (at == std::string::npos) {
         return {};
@@ -143,10 +147,10 @@ std::string WindowSystemFailure(const std::vector<std::string>& qtSaid, const ch
         noX = noX || Contains(said, "could not connect to display");
         noCompositor = noCompositor || Contains(said, "Failed to create wl_display");
         if (notFound.empty()) {
-            notFound = Quoted(said, "Could not find the Qt platform plugin");
+            notFound = TextInQuotesAfter(said, "Could not find the Qt platform plugin");
         }
         if (notLoaded.empty()) {
-            notLoaded = Quoted(said, "Could not load the Qt platform plugin");
+            notLoaded = TextInQuotesAfter(said, "Could not load the Qt platform plugin");
         }
     }
     const std::string start = "escalator: cannot show the lesson window: ";

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "control_widgets.h"
 
 #include "controls_in_order.h"
@@ -75,7 +79,7 @@ QWidget* ControlWidgets::WidgetFor(const Control& control) const {
     return it == widgets_.end() ? nullptr : it->second;
 }
 
-void ControlWidgets::Show(const Control& control, Property property) {
+void ControlWidgets::ReflectProperty(const Control& control, Property property) {
     QWidget* widget = widgets_.at(&control);
     switch (property) {
         case Property::Left:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "control.h"
@@ -22,7 +26,7 @@ class ControlWidgets {
     QWidget* WidgetFor(const Control& control) const;
 
     // Shows a property of a windowed control as it has just been written.
-    void Show(const Control& control, Property property);
+    void ReflectProperty(const Control& control, Property property);
 
   private:
     std::map<const Control*, QWidget*> widgets_;  // children of the window, which owns them

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QObject>
@@ -6,7 +10,8 @@
 
 // A key held down repeats its press, 25 times a second on X11; the learner pressed once.
 // Every button clicks at a press of Enter (they are auto-default) and at a release of
-// Space, so a repeated Enter or Space is kept from every button of the program.
+// Space, so a repeated Enter or Space is kept from every button of the program; Page Down
+// presses one too (PresenterKey), and a repeated one is kept from every widget.
 //
 // Qt marks a repeated key event (isAutoRepeat), but on X11 only when the repeated press
 // has already arrived as it reads the release before it; when the program is busy that

@@ -1,10 +1,19 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "input_gate.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QInputEvent>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QWidget>
+
+// Each press let go because it was made before its control could take it, when
+// QT_LOGGING_RULES turns it on ("escalator.input.info=true"): why a click did nothing.
+Q_LOGGING_CATEGORY(lcInput, "escalator.input", QtWarningMsg)
 
 namespace {
 
@@ -36,7 +45,13 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::KeyPress:
-            return postedMarks_.count(watched) != 0 && Stale(watched, event);
+            if (postedMarks_.count(watched) != 0 && Stale(watched, event)) {
+                qCInfo(lcInput) << "let go:" << event->type() << "on" << watched->objectName()
+                                << (event->spontaneous() ? "pressed before it was usable"
+                                                         : "posted before it was usable");
+                return true;
+            }
+            return false;
         case QEvent::EnabledChange:
         case QEvent::Show:
             if (postedMarks_.count(watched) != 0) {

@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "lesson_window.h"
 
 #include "control_widgets.h"
 #include "controls_in_order.h"
 #include "design_colour.h"
+#include "figure_picture.h"
 #include "lesson_fonts.h"
 #include "line_layer.h"
 #include "line_reach.h"
@@ -41,9 +46,9 @@ LessonWindow::LessonWindow(WindowModel& form, QtEventPump& pump)
     // widgets are made, which without our factory would be a plain client area that knows
     // nothing of the painted texts.
     InstallLessonAccessibility();
-    // The pictures are decoded (or drawn for a finer screen) while the widgets are made
-    // and their faces loaded.
-    PreparePicturesAt(devicePixelRatioF());
+    // The pictures are taken at the first paint, at the ratio it paints at: the program
+    // starts decoding or drawing them for that ratio before it makes the window (main.cpp),
+    // and a zoomed start needs none at the ratio the window is made at.
     const ControlDesign& design = window_description::Form();
     setGeometry(PixelRect(design.left, design.top, design.width, design.height));
     setFixedSize(size());
@@ -92,7 +97,7 @@ void LessonWindow::ControlChanged(const Control& control, Property property) {
         if (widget->isVisible()) {
             widgetsWritten_ += widget->geometry();
         }
-        widgets_->Show(control, property);
+        widgets_->ReflectProperty(control, property);
         if (widget->isVisible()) {
             widgetsWritten_ += widget->geometry();
         }
@@ -131,8 +136,6 @@ void LessonWindow::HandOverRepaint() {
 
 void LessonWindow::RecordFootprints() {
     paintedRatio_ = devicePixelRatioF();
-    background_ = DevicePicture(BackgroundAt(paintedRatio_));
-    figure_ = DevicePicture(FigureAt(paintedRatio_));
     glyphs_.Clear();
     planner_.RecordAll(form_.Controls());
 }
@@ -154,9 +157,11 @@ QRectF LessonWindow::Covered(const Control& control) const {
     const double dpr = devicePixelRatioF();
     switch (control.Kind()) {
         case ControlKind::Image:
-            return QRectF(GridPoint(control.Left(), control.Top(), dpr), QSizeF(figure_.Size()));
+            // The figure picture's size at every ratio.
+            return QRectF(GridPoint(control.Left(), control.Top(), dpr),
+                          QSizeF(kFigureWidth, kFigureHeight));
         case ControlKind::Line:
-            return LineRepaintArea(DrawnEnds(control));
+            return LineRepaintArea(DrawnEnds(control), dpr);
         case ControlKind::Label: {
             if (!control.Design().autoSize) {
                 return GridRect(control.Left(), control.Top(), control.Width(), control.Height(),
@@ -182,6 +187,11 @@ void LessonWindow::paintEvent(QPaintEvent* event) {
         if (event->region() != QRegion(rect())) {
             update();
         }
+    }
+    if (picturesRatio_ != paintedRatio_) {
+        background_ = DevicePicture(BackgroundAt(paintedRatio_));
+        figure_ = DevicePicture(FigureAt(paintedRatio_));
+        picturesRatio_ = paintedRatio_;
     }
     if (planner_.HasWrites()) {
         // Painted before the frame was handed over (an exposure, say): draw every control

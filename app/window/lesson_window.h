@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "control.h"
@@ -56,6 +60,7 @@ class LessonWindow final : public QWidget, private ControlObserver, private Draw
     void HandOverRepaint();
     QRectF Covered(const Control& control) const override;
     QLineF DrawnEnds(const Control& control) const override;
+    double Ratio() const override { return devicePixelRatioF(); }
 
     // A label's caption shaped once per change of text: shaping it at every paint would
     // cost more than the rest of the frame.
@@ -68,9 +73,10 @@ class LessonWindow final : public QWidget, private ControlObserver, private Draw
 
     WindowModel& form_;
     QtEventPump& pump_;
-    DevicePicture background_;  // both for the device pixel ratio the footprints are on
+    DevicePicture background_;  // both for picturesRatio_
     DevicePicture figure_;
-    QRect lesson_;  // where the lesson is in the window: all of it, but in full screen
+    double picturesRatio_ = 0;  // none taken yet
+    QRect lesson_;              // where the lesson is in the window: all of it, but in full screen
     std::vector<Control*> paintOrder_;  // back to front
     std::unique_ptr<ControlWidgets> widgets_;
     mutable std::map<const Control*, LaidOutCaption> captions_;

@@ -1,15 +1,22 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "lesson_zoom.h"
 
+#include "application_shortcuts.h"
 #include "pictures_at.h"
 #include "screen_cover.h"
 #include "screen_zoom.h"
 #include "zoom_steps.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLoggingCategory>
 #include <QScreen>
-#include <QShortcut>
 #include <QWidget>
 #include <QWindow>
 
@@ -17,19 +24,19 @@
 #include <cmath>
 #include <initializer_list>
 
+// Each zoom asked for and what fitted the screen, when QT_LOGGING_RULES turns it on
+// ("escalator.zoom.info=true"): why a lesson opened smaller than asked.
+Q_LOGGING_CATEGORY(lcZoom, "escalator.zoom", QtWarningMsg)
+
 LessonZoom::LessonZoom(QWidget& window) : window_(window), lessonSize_(window.size()) {
     const auto keys = [this](std::initializer_list<QKeySequence> sequences,
                              void (LessonZoom::*act)()) {
-        for (const QKeySequence& sequence : sequences) {
-            // Application-wide, so that they work whichever control has the focus; a
-            // shortcut takes its keys before the control does, and only its keys.
-            auto* shortcut = new QShortcut(sequence, &window_);
-            shortcut->setContext(Qt::ApplicationShortcut);
-            shortcut->setAutoRepeat(false);
-            connect(shortcut, &QShortcut::activated, this, act);
-        }
+        AddApplicationShortcuts(window_, sequences, this, [this, act] { (this->*act)(); });
     };
+    // Ctrl+; is the key marked ; and + of a Japanese keyboard, with which Ctrl+plus needs
+    // Shift as well.
     keys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+          QKeySequence(Qt::CTRL | Qt::Key_Semicolon),
           QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)},
          &LessonZoom::ZoomIn);
     keys({QKeySequence(Qt::CTRL | Qt::Key_Minus),
@@ -39,6 +46,24 @@ LessonZoom::LessonZoom(QWidget& window) : window_(window), lessonSize_(window.si
           QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
          &LessonZoom::ZoomToOne);
     keys({QKeySequence(Qt::Key_F11)}, &LessonZoom::ToggleFullScreen);
+    // Qt's X11 shortcut lookup takes the keypad's 0 with Ctrl for Insert whatever Num Lock
+    // says, so that Ctrl+keypad 0 never meets its shortcut; its key press is right, and is
+    // taken before any control sees it (eventFilter).
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool LessonZoom::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_0 || key->modifiers() != (Qt::ControlModifier | Qt::KeypadModifier)) {
+        return false;
+    }
+    if (!key->isAutoRepeat()) {
+        ZoomToOne();
+    }
+    return true;
 }
 
 LessonZoom::~LessonZoom() {
@@ -85,6 +110,9 @@ void LessonZoom::Start(QScreen* screen, double zoom, bool fullScreen) {
     const QPoint design =
         window_.geometry().topLeft() - QGuiApplication::primaryScreen()->geometry().topLeft();
     Apply(FittingZoom(zoom, WindowSystemSizeAtOne(), WindowedRoom()));
+    qCInfo(lcZoom) << "start: asked" << zoom << "fitted" << zoom_ << "full screen" << fullScreen
+                   << "on" << Screen().name() << Screen().geometry() << "ratio"
+                   << Screen().devicePixelRatio() << "room" << WindowedRoom();
     window_.setGeometry(QRect(Screen().geometry().topLeft() + design, lessonSize_));
     KeepOnScreen(WindowSystemCorner());
     windowedZoom_ = zoom_;
@@ -163,6 +191,8 @@ void LessonZoom::CoverScreen(double zoom) {
     const std::optional<ScreenCover> cover =
         CoverScreenAt(zoom * perZoom, whole.size(), lessonSize_);
     Apply(cover ? cover->ratio / perZoom : zoom);
+    qCInfo(lcZoom) << "full screen: zoom" << zoom_ << "screen" << whole
+                   << (cover ? "covered exactly" : "not covered exactly");
     const double ratio = WindowSystemRatio(screen);
     const QSize size = cover ? cover->size
                              : QSize(static_cast<int>(std::floor(whole.width() / ratio)),
@@ -178,6 +208,7 @@ void LessonZoom::ZoomTo(double wanted) {
         zoomChosen_ = wanted;  // kept as asked: a later start fits it to its own screen
     }
     const double fitted = FittingZoom(wanted, WindowSystemSizeAtOne(), Room());
+    qCInfo(lcZoom) << "keys: asked" << wanted << "fitted" << fitted << "room" << Room();
     if (fullScreen_) {
         CoverScreen(fitted);
     } else {
@@ -188,10 +219,10 @@ void LessonZoom::ZoomTo(double wanted) {
 
 void LessonZoom::ZoomIn() {
     if (const std::optional<double> above = ZoomStepAbove(zoom_)) {
-        // Past what fits only as far as what fits.
+        // Past what fits only as far as what fits, and kept as the step asked for.
         const double fitted = FittingZoom(*above, WindowSystemSizeAtOne(), Room());
         if (fitted > zoom_) {
-            ZoomTo(fitted);
+            ZoomTo(*above);
         }
     }
 }

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QObject>
@@ -13,7 +17,8 @@ class QWidget;
 // How big the teacher shows the lesson: a zoom on top of the screen's own device pixel
 // ratio, and full screen. Every control, text, line and picture grows together, drawn at
 // the device resolution; the window keeps its size in pixels, its fixed size and all its
-// state. The keys work at any moment, a ride's pumps included: Ctrl+plus (also Ctrl+=),
+// state. The keys work at any moment, a ride's pumps included: Ctrl+plus (also Ctrl+=
+// and Ctrl+;),
 // Ctrl+minus, Ctrl+0 and F11, taken before any control sees them and no others.
 //
 // The lesson is always reachable: a zoom is reduced to what fits the screen's free area
@@ -45,6 +50,9 @@ class LessonZoom final : public QObject {
     void ZoomOut();
     void ZoomToOne();
     void ToggleFullScreen();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   signals:
     // The lesson's screen is at another zoom: the program's other windows on it follow.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the escalator lesson authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QImage>
@@ -9,8 +13,11 @@
 // its size in pixels (deviceIndependentSize()) is that of the picture at 1.
 //
 // Drawing at a high ratio takes tens of milliseconds: each ratio is drawn once and kept
-// until KeepPicturesOnlyAt lets it go.
-// Safe to call from any thread once a QGuiApplication exists (the texts need its fonts).
+// until KeepPicturesOnlyAt lets it go. Ratios that give pictures of the same size in
+// device pixels are one: Qt may paint at a ratio a hair off the zoom's. The image found
+// carries the ratio it was drawn at.
+// Call from the GUI thread, once a QGuiApplication exists: the drawings run on threads of
+// their own, with the texts' outlines made here (the fonts are the GUI thread's).
 QImage BackgroundAt(double ratio);
 QImage FigureAt(double ratio);
 
