@@ -215,6 +215,20 @@ void RideGraph::PaintFormulaLines(QPainter& painter) const {
     }
 }
 
+QRectF RideGraph::PlaceFormula(const LineFormula& formula, int quantity) const {
+    // Ridden lines rise, remaining ones fall: each formula stands above its line, on the
+    // side where the line leaves room (left of a rising one, right of a falling one), at
+    // three quarters and a quarter of the ride, so a pair's two stay apart.
+    const double x = Ridden(quantity) ? kSeconds * 0.75 : kSeconds * 0.25;
+    const QPointF anchor = At(x, formula.At(x));
+    const QFont titleFont = LessonFont(FontDesign{kTitlePoints, false});
+    const QRectF box =
+        QFontMetricsF(titleFont).boundingRect(FormulaText(formula)).adjusted(-4, -2, 4, 2);
+    constexpr qreal kApart = 6;
+    const qreal left = formula.slope >= 0 ? anchor.x() - kApart - box.width() : anchor.x() + kApart;
+    return {QPointF(left, anchor.y() - kApart - box.height()), box.size()};
+}
+
 void RideGraph::Restyle() {
     backgroundStale_ = true;
     update();
@@ -300,10 +314,12 @@ void RideGraph::paintEvent(QPaintEvent* event) {
                 painter.drawEllipse(point, dot, dot);
             }
         }
-        // The quantity's name beside its newest point.
-        painter.setPen(shown ? Ink(colour) : Ink(Light(colour)));
-        painter.drawText(NameBox(*last), Qt::AlignLeft | Qt::AlignBottom,
-                         QString::fromUtf8(kNames[k]));
+        // The quantity's name beside its newest point (laid out only where repainted).
+        if (dirty.intersects(NameBox(*last).toAlignedRect())) {
+            painter.setPen(shown ? Ink(colour) : Ink(Light(colour)));
+            painter.drawText(NameBox(*last), Qt::AlignLeft | Qt::AlignBottom,
+                             QString::fromUtf8(kNames[k]));
+        }
 
         if (!formulas_ || !shown) {
             continue;
@@ -312,18 +328,17 @@ void RideGraph::paintEvent(QPaintEvent* event) {
         if (!formula.has_value()) {
             continue;
         }
-        // Ridden lines rise, remaining ones fall: each formula stands above its line, on
-        // the side where the line leaves room (left of a rising one, right of a falling
-        // one), at three quarters and a quarter of the ride, so a pair's two stay apart.
-        const double x = Ridden(k) ? kSeconds * 0.75 : kSeconds * 0.25;
-        const QPointF anchor = at(x, formula->At(x));
-        const QString text = FormulaText(*formula);
+        // Laid out again only when the formula or the size changed.
+        FormulaLabel& label = labels_[static_cast<std::size_t>(k)];
+        if (label.formula != *formula || label.size != size()) {
+            label = {*formula, size(), FormulaText(*formula), PlaceFormula(*formula, k)};
+        }
+        if (!dirty.intersects(label.placed.toAlignedRect())) {
+            continue;
+        }
+        const QRectF& placed = label.placed;
+        const QString& text = label.text;
         painter.setFont(titleFont);
-        const QRectF box = QFontMetricsF(titleFont).boundingRect(text).adjusted(-4, -2, 4, 2);
-        constexpr qreal kApart = 6;
-        const qreal left =
-            formula->slope >= 0 ? anchor.x() - kApart - box.width() : anchor.x() + kApart;
-        const QRectF placed(QPointF(left, anchor.y() - kApart - box.height()), box.size());
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(255, 255, 255, 225));
         painter.drawRect(placed);

@@ -51,6 +51,7 @@ class RideGraph final : public QWidget {
     // Which quantities are drawn, and whether as checked (else all six, lightly).
     std::array<bool, 6> Drawn(bool& checked) const;
     QRectF NameBox(QPointF point) const;  // where a quantity's name stands beside a point
+    QRectF PlaceFormula(const LineFormula& formula, int quantity) const;
 
     const RideRecord& record_;
     const WindowModel& form_;
@@ -59,4 +60,11 @@ class RideGraph final : public QWidget {
     QPixmap background_;  // that, and the formulas' lines when shown
     std::array<std::optional<LineFormula>, 6> formulasBefore_;  // as of the last row
     bool backgroundStale_ = true;
+    struct FormulaLabel {  // a formula as last laid out beside its line
+        LineFormula formula{0, 0};
+        QSize size;
+        QString text;
+        QRectF placed;
+    };
+    std::array<FormulaLabel, 6> labels_;
 };
