@@ -11,6 +11,10 @@
 // the ride starts when it has settled there: a ride after a zoom change, on the image path
 // the start chose. --transfer connection|shared: that image path whatever the start.
 // --x-server PID: also prints the CPU time the X server (that process) used meanwhile.
+// --table: the table and graph (Ctrl+G) open beside the lesson, for the frames' CPU with it
+// against without; also prints the CPU time of what the ride made the table window do
+// (its updates and paints), which a loaded machine's spread between two rides hides.
+// --formulas: with its formulas shown too.
 // --record-repaints FILE: writes what each of the ride's repaints painted, in the
 // window's logical pixels, one repaint a line ("x,y,w,h" rectangles with spaces between),
 // for the fair floor (fair_floor_probe.cpp) to replay. The recording costs the ride its
@@ -20,14 +24,17 @@
 #include "lesson_program.h"
 #include "process_clock.h"
 #include "start_ratio.h"
+#include "table_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <fstream>
@@ -37,6 +44,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -107,6 +115,38 @@ struct RepaintRecord final : QObject {
     bool open_ = false;
 };
 
+// The application, timing every event delivered to a widget of one window (outermost
+// deliveries only: a window's update request paints its widgets inside it).
+class TimedApplication final : public QApplication {
+  public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        const bool timed = watched_ != nullptr && depth_ == 0 && receiver->isWidgetType() &&
+                           static_cast<QWidget*>(receiver)->window() == watched_;
+        if (!timed) {
+            return QApplication::notify(receiver, event);
+        }
+        ++depth_;
+        const std::int64_t before = ThreadCpuMicroseconds();
+        const bool done = QApplication::notify(receiver, event);
+        spentUs += ThreadCpuMicroseconds() - before;
+        --depth_;
+        return done;
+    }
+    void Watch(QWidget* window) { watched_ = window; }
+    QWidget* Watched() const { return watched_; }
+    std::int64_t spentUs = 0;
+
+  private:
+    static std::int64_t ThreadCpuMicroseconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<std::int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+    }
+    QWidget* watched_ = nullptr;
+    int depth_ = 0;
+};
+
 bool TickBoxes(LessonProgram& program, const QStringList& names) {
     const QStringList quantities = {"W", "-W", "H", "-H", "L", "-L"};
     for (const QString& name : names) {
@@ -171,7 +211,21 @@ void Ride(LessonProgram& program, const QStringList& boxes, bool zoomMidRide,
     const std::int64_t cpu0 = ProcessCpuMicroseconds();
     const std::int64_t system0 = SystemMicroseconds();
     const std::int64_t server0 = OtherProcessCpuMicroseconds(g_xServer);
+    auto* app = static_cast<TimedApplication*>(QCoreApplication::instance());
+    if (QWidget* table = app->Watched()) {
+        // Shown and painted once before the ride, as when the teacher opened it at rest.
+        QElapsedTimer waited;
+        waited.start();
+        while ((table->windowHandle() == nullptr || !table->windowHandle()->isExposed()) &&
+               waited.elapsed() < 2000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        }
+        table->repaint();
+        QCoreApplication::processEvents();
+    }
+    app->spentUs = 0;
     start->click();  // returns when the ride is over
+    const std::int64_t tableUs = app->spentUs;
     const std::int64_t server1 = OtherProcessCpuMicroseconds(g_xServer);
     const std::int64_t system1 = SystemMicroseconds();
     const std::int64_t cpu1 = ProcessCpuMicroseconds();
@@ -185,6 +239,7 @@ void Ride(LessonProgram& program, const QStringList& boxes, bool zoomMidRide,
                     program.zoom.ShownZoom());
     }
     std::printf("window_paints=%d\nfinished=%d\n", paints.count, finished ? 1 : 0);
+    std::printf("table_cpu_us=%lld\n", static_cast<long long>(tableUs));
     std::printf("peak_rss_kb=%lld\n", static_cast<long long>(PeakResidentKilobytes()));
     bool written = true;
     if (record) {
@@ -217,7 +272,7 @@ int main(int argc, char* argv[]) {
     }
     g_xServer = option("--x-server").toLongLong();
     const double zoomTo = option("--zoom-to").toDouble();
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     PrepareApplication();
     LessonProgram program;
     QStringList boxes = QCoreApplication::arguments().mid(1);
@@ -228,21 +283,30 @@ int main(int argc, char* argv[]) {
         }
     }
     const bool zoomMidRide = boxes.removeAll(QStringLiteral("--zoom-mid-ride")) > 0;
+    const bool table = boxes.removeAll(QStringLiteral("--table")) > 0;
+    const bool formulas = boxes.removeAll(QStringLiteral("--formulas")) > 0;
     QString recordTo;
     const auto record = boxes.indexOf(QStringLiteral("--record-repaints"));
     if (record >= 0 && record + 1 < boxes.size()) {
         recordTo = boxes.at(record + 1);
         boxes.remove(record, 2);
     }
-    new FirstFrameWatch(program.window, [&program, boxes, zoomMidRide, recordTo, zoomTo] {
-        if (zoomTo > 0) {
-            program.zoom.ZoomTo(zoomTo);
-        }
-        // Let the window settle (at the new zoom, drawn) before the learner's first press.
-        QTimer::singleShot(zoomTo > 0 ? 1000 : 200, [&program, boxes, zoomMidRide, recordTo] {
-            Ride(program, boxes, zoomMidRide, recordTo);
+    new FirstFrameWatch(
+        program.window, [&program, &app, boxes, zoomMidRide, recordTo, zoomTo, table, formulas] {
+            if (table) {
+                program.teacherKeys.ShowTable();
+                program.teacherKeys.Table()->FormulaSwitch().setChecked(formulas);
+                app.Watch(program.teacherKeys.Table());
+                program.window.activateWindow();
+            }
+            if (zoomTo > 0) {
+                program.zoom.ZoomTo(zoomTo);
+            }
+            // Let the window settle (at the new zoom, drawn) before the learner's first press.
+            QTimer::singleShot(zoomTo > 0 ? 1000 : 200, [&program, boxes, zoomMidRide, recordTo] {
+                Ride(program, boxes, zoomMidRide, recordTo);
+            });
         });
-    });
     program.window.show();
     return QApplication::exec();
 }

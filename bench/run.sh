@@ -126,7 +126,7 @@ ride_run() {
         cat "$WORK/out" "$WORK/err" >&2
         exit 2
     fi
-    echo "$(value ride_wall_us "$WORK/out") $(value ride_cpu_us "$WORK/out") $(value window_paints "$WORK/out")" >>"$file"
+    echo "$(value ride_wall_us "$WORK/out") $(value ride_cpu_us "$WORK/out") $(value window_paints "$WORK/out") $(value table_cpu_us "$WORK/out")" >>"$file"
 }
 
 # $RUNS starts of each of two programs in turn with RUNNER (startup_run or
@@ -171,6 +171,7 @@ for scale in $SCALES; do
     done
     say "x$scale: $RIDE_RUNS continuous rides of each selection, of the minimal window and of each fair floor, in turn"
     for sel in "${SELECTIONS[@]}"; do : >"$WORK/ride_${sel}_$scale" && : >"$WORK/fair_${sel}_$scale"; done
+    : >"$WORK/ride_table_$scale" && : >"$WORK/ride_formulas_$scale"
     : >"$WORK/floor_$scale"
     for ((i = 0; i < RIDE_RUNS; i++)); do
         for sel in "${SELECTIONS[@]}"; do
@@ -187,6 +188,12 @@ for scale in $SCALES; do
         else
             ride_run minimal_ride_probe "$scale" "$WORK/floor_$scale"
         fi
+        # The same ride with the table and graph open beside the lesson (Ctrl+G), with
+        # and without its formulas.
+        # shellcheck disable=SC2086 # the boxes are words of their own
+        ride_run ride_probe "$scale" "$WORK/ride_table_$scale" --table ${TICKS[ll]}
+        # shellcheck disable=SC2086
+        ride_run ride_probe "$scale" "$WORK/ride_formulas_$scale" --table --formulas ${TICKS[ll]}
         if [[ $scale == 1 ]]; then
             # For reference: the same floor with Qt's own way of handing pictures over.
             ride_run minimal_ride_probe 1 "$WORK/floor_shm_1"
@@ -426,6 +433,20 @@ for scale in $SCALES; do
         else
             row "$name" "$(cpu_ms "$cpu" "$ride_ms"), $(fmt "$(div "$cpu" "$floor")") × the floor at ×$scale" "" "$(fmt "$cpu")" "(reported)"
         fi
+    done
+    # The ride with the table and graph open (Ctrl+G): the CPU of what the ride made that
+    # window do, over the ride's own, in the same run (a loaded machine's spread between
+    # two rides is larger than the 5 % allowed); and the whole ride's CPU against the same
+    # ride without it, measured in turn, for reference.
+    without=$(col "$WORK/ride_ll_$scale" 2)
+    for kind in table formulas; do
+        file=$WORK/ride_${kind}_$scale
+        share=$(awk '{ print $4 / $2 }' "$file" | median)
+        with=$(col "$file" 2)
+        [[ $kind == table ]] && what="table and graph open" || what="table and graph with its formulas open"
+        row "ride ${NAMED[ll]}, ${what}, ×$scale: its CPU ÷ the ride's" \
+            "$(ms "$(col "$file" 4)"); the ride $(ms "$with") against $(ms "$without") without" \
+            "≤ 0.05" "$(fmt "$share")" "$(verdict "$share" 0.05 le)"
     done
     if [[ $(transfer "$scale") == connection ]]; then how="over the connection"; else how="in shared memory"; fi
     if [[ $scale == 1 || $scale == 3 ]]; then

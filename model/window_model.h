@@ -24,6 +24,9 @@ class WindowModel {
     Control& QuantityBox(std::int16_t index) {
         return *quantityBoxes_.at(static_cast<std::size_t>(index));
     }
+    const Control& QuantityBox(std::int16_t index) const {
+        return *quantityBoxes_.at(static_cast<std::size_t>(index));
+    }
 
     // Every control, in description order (front to back), the window excluded.
     const std::deque<Control>& Controls() const { return controls_; }

@@ -8,6 +8,7 @@
 #include "frame_drawing.h"
 #include "paced_wait.h"
 #include "ride_arithmetic.h"
+#include "ride_observer.h"
 #include "run_toggle.h"
 #include "time_text.h"
 #include "window_model.h"
@@ -40,8 +41,12 @@ QuantityNumbers NumbersAt(std::int16_t i) {
             FloorToInt(r * kUpCm),     FloorToInt(f * kBeltCm),   FloorToInt(r * kBeltCm)};
 }
 
-void StartButtonClick(WindowModel& form, EventPump& pump, TickCounter& counter) {
+void StartButtonClick(WindowModel& form, EventPump& pump, TickCounter& counter,
+                      RideObserver* observer) {
     if (!BeginRide(form, StartButton::Continuous)) {
+        if (observer != nullptr) {
+            observer->SceneReset();
+        }
         return;
     }
     // The time changes every third frame or so: its text is formatted only when it does.
@@ -57,7 +62,11 @@ void StartButtonClick(WindowModel& form, EventPump& pump, TickCounter& counter) 
         form.timeDisplay.SetCaption(shownTime);
 
         const std::int32_t P = static_cast<std::int16_t>(i * kTwipsPerStep);  // 16-bit product
-        if (DrawFrame(form, P, NumbersAt(i))) {
+        const QuantityNumbers N = NumbersAt(i);
+        if (observer != nullptr) {
+            observer->FrameComputed(static_cast<std::int32_t>(tenths), N);
+        }
+        if (DrawFrame(form, P, N)) {
             break;  // the end test fired: no pause after the last frame
         }
         Pause(pump, counter, kFramePauseMs);

@@ -8,6 +8,7 @@
 #include "frame_drawing.h"
 #include "paced_wait.h"
 #include "ride_arithmetic.h"
+#include "ride_observer.h"
 #include "run_toggle.h"
 #include "time_text.h"
 #include "window_model.h"
@@ -43,9 +44,17 @@ QuantityNumbers NumbersAtSecond(std::int16_t s) {
 
 }  // namespace
 
-void StepButtonClick(WindowModel& form, EventPump& pump) {
+void StepButtonClick(WindowModel& form, EventPump& pump, RideObserver* observer) {
     if (!BeginRide(form, StartButton::Stepwise)) {
+        if (observer != nullptr) {
+            observer->SceneReset();
+        }
         return;
+    }
+    // No step shows 0 seconds: the scene at rest is the ride's own arithmetic at 0.
+    constexpr std::int32_t kTenthsPerSecond = 10;
+    if (observer != nullptr) {
+        observer->FrameComputed(0, NumbersAtSecond(0));
     }
     // The counter carries the rounding error of repeated addition; s and P do not.
     for (double counter = kFirstStopPlace; counter <= kTopPlace; counter += kUnitsPerSecond) {
@@ -54,7 +63,11 @@ void StepButtonClick(WindowModel& form, EventPump& pump) {
             static_cast<std::int16_t>(std::floor((counter - kRestPlace) / kUnitsPerShownSecond));
         form.timeDisplay.SetCaption(TimeText(s));
         const std::int32_t P = RoundHalfEven(kTwipsPerUnit * counter);
-        DrawFrame(form, P, NumbersAtSecond(s));
+        const QuantityNumbers N = NumbersAtSecond(s);
+        if (observer != nullptr) {
+            observer->FrameComputed(static_cast<std::int32_t>(s * kTenthsPerSecond), N);
+        }
+        DrawFrame(form, P, N);
         if (s < kRideSeconds) {
             form.nextButton.SetEnabled(true);
             WaitForNext(form, pump);

@@ -13,8 +13,9 @@
 #                   assets/, whose drawing it runs
 #   app/zoom/       app/painting/, assets/, Qt Widgets; the only part that may include Qt's private headers
 #   app/window/     model/, ride/, assets/, app/painting/, app/platform/, Qt Widgets
+#   app/table/      model/, ride/, app/window/, app/zoom/, Qt Widgets (its record: Qt Core)
 #   app/picture/    app/zoom/, app/platform/, Qt Widgets
-#   app/help/       model/, assets/, app/zoom/, app/picture/, Qt Widgets
+#   app/help/       model/, ride/, assets/, app/zoom/, app/picture/, app/table/, Qt Widgets
 #   app/startup/    everything below
 #   app/main.cpp    everything
 # No folder includes from one above it, and no file outside app/zoom/ includes a private Qt
@@ -46,7 +47,8 @@ if [[ -z $qt || ! -d $qt/QtCore ]]; then
 fi
 
 # Our headers by folder, to tell where an #include "..." comes from.
-folders=(model ride assets app app/platform app/painting app/zoom app/window app/picture app/help app/startup)
+folders=(model ride assets app app/platform app/painting app/zoom app/window app/table app/picture
+    app/help app/startup)
 declare -A home=()
 for dir in "${folders[@]}"; do
     for f in "$dir"/*.h; do
@@ -140,11 +142,20 @@ while IFS= read -r file; do
         complain "$file includes qt_private_zoom.h: only ${zoom_private[0]} may"
 done < <(grep -rl --include='*.cpp' --include='*.h' '"qt_private_zoom.h"' app bench tests || true)
 check app/window widgets app/window model ride assets app/painting app/platform
+# The table's record, told by the rides, is Qt Core alone; its window and graph are widgets.
+table_record=(app/table/ride_record.h app/table/ride_record.cpp app/table/line_formula.h
+    app/table/line_formula.cpp)
+table_view=()
+for f in app/table/*.h app/table/*.cpp; do
+    [[ " ${table_record[*]} " == *" $f "* ]] || table_view+=("$f")
+done
+check_files table_record core app/table ride model
+check_files table_view widgets app/table app/window app/zoom model ride assets
 check app/picture widgets app/picture app/zoom app/platform
-check app/help widgets app/help app/picture app/zoom model assets
-check app/startup widgets app/startup app/window app/help app/picture app/zoom app/painting app/platform model ride assets
+check app/help widgets app/help app/picture app/table app/zoom model ride assets
+check app/startup widgets app/startup app/window app/table app/help app/picture app/zoom app/painting app/platform model ride assets
 main=(app/main.cpp)
-check_files main widgets app app/startup app/window app/help app/picture app/zoom app/painting app/platform model ride assets
+check_files main widgets app app/startup app/window app/table app/help app/picture app/zoom app/painting app/platform model ride assets
 
 # CONTRIBUTING.md's table of parts: a row for every folder above and every folder of app/,
 # and no row for a folder that is not there.
@@ -169,5 +180,5 @@ done < <(grep -rlE '^#include <(.*/private/|qpa/|[^>]*_p\.h>)' tests bench 2>/de
 if ((failed)); then
     exit 1
 fi
-echo "check_layers: model/ < ride/ < app/ parts (platform, painting < zoom, window < startup; zoom < picture < help < startup)" \
+echo "check_layers: model/ < ride/ < app/ parts (platform, painting < zoom, window < startup; zoom, window < table; zoom < picture; table, picture < help < startup)" \
     "hold; Qt's private headers only in app/zoom/"

@@ -101,8 +101,8 @@ void TestHelpRows::helpNamesEveryKeyTheProgramTakes() {
     }
     for (const char* key :
          {"Tab / Shift+Tab", "Space, Enter", "Page Down", "Ctrl+plus (Ctrl+=, Ctrl+;, keypad +)",
-          "Ctrl+minus (keypad -)", "Ctrl+0 (keypad 0)", "F11", "F1", "Ctrl+Shift+C", "Ctrl+S",
-          "Ctrl+Shift+S"}) {
+          "Ctrl+minus (keypad -)", "Ctrl+0 (keypad 0)", "F11", "F1", "Ctrl+G", "Ctrl+Shift+C",
+          "Ctrl+S", "Ctrl+Shift+S"}) {
         QVERIFY2(items.contains(QString::fromUtf8(key)), key);
     }
 }
@@ -123,7 +123,7 @@ void TestHelpRows::menuRowsNameTheirKey() {
         first.replace(QStringLiteral("minus"), QStringLiteral("-"));
         QCOMPARE(QKeySequence(first), row.key);
     }
-    QCOMPARE(inMenu, 8);
+    QCOMPARE(inMenu, 9);  // with the table and graph's
 }
 
 void TestHelpRows::quotedCaptionsDoNotBreak() {

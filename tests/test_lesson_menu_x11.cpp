@@ -248,8 +248,8 @@ void TestLessonMenuX11::menuIsTheHelpsKeyRows() {
     }
     QCOMPARE(shown, wanted);
     QCOMPARE(lines, 2);  // the help; the picture; the zoom
-    for (const char* item : {"ヘルプ", "画像をコピー", "画像を保存…", "印刷用に保存…", "拡大",
-                             "縮小", "元の大きさ", "全画面"}) {
+    for (const char* item : {"ヘルプ", "表とグラフ", "画像をコピー", "画像を保存…", "印刷用に保存…",
+                             "拡大", "縮小", "元の大きさ", "全画面"}) {
         QVERIFY2(Item(item) != nullptr, item);
     }
     QVERIFY(Item("画像をコピー")->text().endsWith(QStringLiteral("\tCtrl+Shift+C")));
@@ -263,6 +263,7 @@ void TestLessonMenuX11::everyKeyIsInTheHelp() {
     // Each key the program takes before the controls, by the row of the help that names it.
     const std::map<QString, QString> rowOf{
         {QStringLiteral("F1"), QStringLiteral("F1")},
+        {QStringLiteral("Ctrl+G"), QStringLiteral("Ctrl+G")},
         {QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Ctrl+Shift+C")},
         {QStringLiteral("Ctrl+S"), QStringLiteral("Ctrl+S")},
         {QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+Shift+S")},
@@ -301,8 +302,8 @@ void TestLessonMenuX11::everyKeyIsInTheHelp() {
 
 void TestLessonMenuX11::menuItemsDoWhatTheirKeysDo_data() {
     QTest::addColumn<QString>("item");
-    for (const char* item : {"ヘルプ", "画像をコピー", "画像を保存…", "印刷用に保存…", "拡大",
-                             "縮小", "元の大きさ", "全画面"}) {
+    for (const char* item : {"ヘルプ", "表とグラフ", "画像をコピー", "画像を保存…", "印刷用に保存…",
+                             "拡大", "縮小", "元の大きさ", "全画面"}) {
         QTest::newRow(item) << QString::fromUtf8(item);
     }
 }
@@ -328,6 +329,10 @@ void TestLessonMenuX11::menuItemsDoWhatTheirKeysDo() {
         QTRY_VERIFY(program_->teacherKeys.Help() != nullptr &&
                     program_->teacherKeys.Help()->isVisible());
         program_->teacherKeys.Help()->close();
+    } else if (item == QStringLiteral("表とグラフ")) {
+        QTRY_VERIFY(program_->teacherKeys.Table() != nullptr &&
+                    program_->teacherKeys.Table()->isVisible());
+        program_->teacherKeys.Table()->close();
     } else if (item == QStringLiteral("画像をコピー")) {
         QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
         QCOMPARE(Difference(QApplication::clipboard()->image(), shown), QString());

@@ -74,6 +74,12 @@ const std::vector<HelpRow>& KeyRows() {
                 "「このプログラムについて」にあります。",
                 "Opens this help; Esc closes it. \"About\" gives the version and the licence.",
                 "ヘルプ / Help", QKeySequence(Qt::Key_F1), kHelpGroup),
+        MenuRow("Ctrl+G",
+                "「表とグラフ」を開きます。1秒ごとの W〜-L の表とグラフです。Ctrl+C で表をコピー"
+                "します。Esc で閉じます。",
+                "Opens \"Table and graph\": each second's W to -L as a table and a graph. Ctrl+C "
+                "there copies the table; Esc closes it.",
+                "表とグラフ / Table and graph", QKeySequence(Qt::CTRL | Qt::Key_G), kHelpGroup),
         MenuRow("Ctrl+Shift+C", "表示中の画面の画像をクリップボードにコピーします。",
                 "Copies the lesson's picture as it is now to the clipboard.",
                 "画像をコピー / Copy the picture", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),

@@ -62,10 +62,12 @@ void AskWithDialog(QWidget& parent, const QString& suggested,
 
 }  // namespace
 
-TeacherKeys::TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& zoom)
+TeacherKeys::TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& zoom,
+                         const RideRecord* record)
     : window_(window),
       form_(form),
       zoom_(zoom),
+      record_(record),
       notice_(new TeacherNotice(window)),
       askFile_(AskWithDialog) {
     const auto key = [this](std::initializer_list<QKeySequence> sequences,
@@ -73,6 +75,9 @@ TeacherKeys::TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& z
         AddApplicationShortcuts(window_, sequences, this, act);
     };
     key({QKeySequence(Qt::Key_F1)}, [this] { ShowHelp(); });
+    if (record_ != nullptr) {
+        key({QKeySequence(Qt::CTRL | Qt::Key_G)}, [this] { ShowTable(); });
+    }
     key({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, [this] { CopyPicture(); });
     key({QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { SavePicture(1); });
     key({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { SavePicture(kPrintTimes); });
@@ -87,6 +92,7 @@ TeacherKeys::TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& z
 
 TeacherKeys::~TeacherKeys() {
     delete help_;
+    delete table_;
     delete notice_;
 }
 
@@ -102,6 +108,27 @@ void TeacherKeys::ShowHelp() {
         returnTo_ = QApplication::activeWindow();
     }
     help_->Open();
+}
+
+void TeacherKeys::ShowTable() {
+    if (record_ == nullptr) {
+        return;
+    }
+    if (table_ == nullptr) {
+        table_ = new TableWindow(window_, form_, *record_);
+        connect(&zoom_, &LessonZoom::Zoomed, table_, &TableWindow::FollowZoom,
+                Qt::QueuedConnection);
+    }
+    table_->Open();
+}
+
+QWidget& TeacherKeys::PictureWindow() const {
+    // The picture of the window the teacher is looking at: the table and graph when it is
+    // the active one, the lesson otherwise (and always while the lesson's menu holds it).
+    if (!holding_ && table_ != nullptr && table_->isVisible() && table_->isActiveWindow()) {
+        return *table_;
+    }
+    return window_;
 }
 
 void TeacherKeys::HelpClosed() {
@@ -132,6 +159,10 @@ void TeacherKeys::ReleasePicture() {
 }
 
 QImage TeacherKeys::Picture(int times) {
+    if (&PictureWindow() != &window_) {
+        // The whole of a window beside the lesson: it has no margins.
+        return LessonPicture(PictureWindow(), PictureWindow().rect(), zoom_.ShownZoom(), times);
+    }
     if (holding_ && times == 1) {
         return held_;
     }
@@ -160,6 +191,9 @@ void TeacherKeys::SavePicture(int times) {
     }
     toSave_ = Picture(times);
     savedTimes_ = times;
+    // Named after the window it shows.
+    toSaveTitle_ =
+        &PictureWindow() == &window_ ? form_.Window().Caption() : PictureWindow().windowTitle();
     asking_ = true;
     if (RideInMotion()) {
         notice_->Tell(QStringLiteral("走行が終わったら保存先を聞きます"),
@@ -179,7 +213,7 @@ void TeacherKeys::AskWhereToSave() {
                                       .arg(savedTimes_)
                                 : QString();
     const QString suggested =
-        SuggestedPicturePath(form_.Window().Caption(), QDateTime::currentDateTime(), lowered);
+        SuggestedPicturePath(toSaveTitle_, QDateTime::currentDateTime(), lowered);
     askFile_(window_, suggested, [this](const QString& path) { Save(path); });
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "help_window.h"
+#include "table_window.h"
 #include "teacher_notice.h"
 
 #include <QImage>
@@ -16,6 +17,7 @@
 #include <functional>
 
 class LessonZoom;
+class RideRecord;
 class QWidget;
 class WindowModel;
 
@@ -36,7 +38,9 @@ class WindowModel;
 class TeacherKeys final : public QObject {
     Q_OBJECT
   public:
-    TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& zoom);
+    // `record`: the ride's numbers the table and graph show (none: no Ctrl+G).
+    TeacherKeys(QWidget& window, WindowModel& form, const LessonZoom& zoom,
+                const RideRecord* record = nullptr);
     ~TeacherKeys() override;
 
     // Asks for the file to save to, starting at `suggested`, and calls `chosen` with the
@@ -47,10 +51,12 @@ class TeacherKeys final : public QObject {
     void AskFilesWith(FileAsker asker) { askFile_ = std::move(asker); }
 
     void ShowHelp();
+    void ShowTable();
     void CopyPicture();
     void SavePicture(int times);
 
-    HelpWindow* Help() const { return help_; }  // nullptr until first opened
+    HelpWindow* Help() const { return help_; }     // nullptr until first opened
+    TableWindow* Table() const { return table_; }  // likewise
     TeacherNotice& Notice() const { return *notice_; }
 
     // While held (the right-click menu is open), a copy or a save takes the pictures of
@@ -69,14 +75,18 @@ class TeacherKeys final : public QObject {
     void AskWhereToSave();
     void Save(const QString& path);
     void HelpClosed();
+    QWidget& PictureWindow() const;
 
     QWidget& window_;
     WindowModel& form_;
     const LessonZoom& zoom_;
+    const RideRecord* record_;
     QPointer<HelpWindow> help_;
+    QPointer<TableWindow> table_;
     QPointer<QWidget> returnTo_;  // the window that was active when the help opened
     QImage toSave_;               // the picture of the key, until its file is chosen
     int savedTimes_ = 1;          // the times the screen's resolution it was asked at
+    QString toSaveTitle_;         // the title of the window it shows
     bool holding_ = false;
     QImage held_;       // at the shown resolution
     QImage heldPrint_;  // for printing: drawn at the hold only while the ride moves on

@@ -15,10 +15,10 @@
 LessonProgram::LessonProgram()
     : window(form, pump),
       zoom(window),
-      teacherKeys(window, form, zoom),
+      teacherKeys(window, form, zoom, &record),
       menu(window, teacherKeys),
       presenterKey(window, form) {
-    ConnectHandlers(window, form, pump, counter, keep);
+    ConnectHandlers(window, form, pump, counter, keep, &record);
     form.Load();
     GiveIconAfterFirstPaint(window);
     for (const Control& control : form.Controls()) {

@@ -11,6 +11,7 @@
 #include "lesson_zoom.h"
 #include "presenter_key.h"
 #include "qt_event_pump.h"
+#include "ride_record.h"
 #include "teacher_keys.h"
 #include "tick_counter.h"
 #include "window_model.h"
@@ -26,6 +27,7 @@ struct LessonProgram {
     WindowModel form;
     QtEventPump pump;
     MonotonicTickCounter counter;
+    RideRecord record;  // what the rides computed, second by second, for the table (Ctrl+G)
     LessonWindow window;
     InputGate gate;     // no press reaches a control that was unusable when it was made
     HeldKeys heldKeys;  // a held Enter or Space is one press of a button

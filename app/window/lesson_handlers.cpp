@@ -17,14 +17,16 @@
 #include <QPushButton>
 
 void ConnectHandlers(LessonWindow& window, WindowModel& form, QtEventPump& pump,
-                     TickCounter& counter, const std::function<void()>& keep) {
+                     TickCounter& counter, const std::function<void()>& keep,
+                     RideObserver* observer) {
     const auto button = [&window](const Control& c) {
         return static_cast<QPushButton*>(window.WidgetFor(c));
     };
-    QObject::connect(button(form.startButton), &QPushButton::clicked, &window,
-                     [&form, &pump, &counter] { StartButtonClick(form, pump, counter); });
+    QObject::connect(
+        button(form.startButton), &QPushButton::clicked, &window,
+        [&form, &pump, &counter, observer] { StartButtonClick(form, pump, counter, observer); });
     QObject::connect(button(form.stepButton), &QPushButton::clicked, &window,
-                     [&form, &pump] { StepButtonClick(form, pump); });
+                     [&form, &pump, observer] { StepButtonClick(form, pump, observer); });
     QObject::connect(button(form.nextButton), &QPushButton::clicked, &window,
                      [&form] { NextButtonClick(form); });
     QObject::connect(button(form.endButton), &QPushButton::clicked, &window,
