@@ -55,7 +55,12 @@ QColor Ink(const QColor& colour) {
 }  // namespace
 
 RideGraph::RideGraph(const RideRecord& record, const WindowModel& form, QWidget* parent)
-    : QWidget(parent), record_(record), form_(form) {
+    : QWidget(parent),
+      record_(record),
+      form_(form),
+      labelFont_(LessonFont(FontDesign{kLabelPoints, false})),
+      titleFont_(LessonFont(FontDesign{kTitlePoints, false})),
+      labelLine_(QFontMetricsF(labelFont_).height()) {
     setObjectName(QStringLiteral("graph"));
     setAccessibleName(QStringLiteral("グラフ / Graph"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -100,8 +105,7 @@ std::array<bool, kQuantities> RideGraph::Drawn(bool& checked) const {
 }
 
 QRectF RideGraph::NameBox(QPointF point) const {
-    const qreal line = QFontMetricsF(LessonFont(FontDesign{kLabelPoints, false})).height();
-    return {point.x() + 6, point.y() - line, 40, line};
+    return {point.x() + 6, point.y() - labelLine_, 40, labelLine_};
 }
 
 void RideGraph::RowFilled(int second) {
@@ -344,8 +348,8 @@ void RideGraph::paintEvent(QPaintEvent* event) {
     }
     painter.setRenderHint(QPainter::Antialiasing);
     const auto at = [this](double second, double cm) { return At(second, cm); };
-    const QFont labelFont = LessonFont(FontDesign{kLabelPoints, false});
-    const QFont titleFont = LessonFont(FontDesign{kTitlePoints, false});
+    const QFont& labelFont = labelFont_;
+    const QFont& titleFont = titleFont_;
 
     bool any = false;
     const std::array<bool, kQuantities> quantities = Drawn(any);

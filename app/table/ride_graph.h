@@ -7,6 +7,7 @@
 #include "line_formula.h"
 
 #include <QColor>
+#include <QFont>
 #include <QLineF>
 #include <QPixmap>
 #include <QRectF>
@@ -71,6 +72,10 @@ class RideGraph final : public QWidget {
 
     const RideRecord& record_;
     const WindowModel& form_;
+    // Pixel-sized, so the same at every zoom: made and measured once, not at every paint.
+    const QFont labelFont_;  // the axes' numbers and the quantities' names
+    const QFont titleFont_;  // the axes' titles and the formulas
+    const qreal labelLine_;  // the height of a line of labelFont_
     bool formulas_ = false;
     QPixmap grid_;        // the grid and the axes at the device resolution
     QPixmap background_;  // that, and the formulas' lines when shown
