@@ -383,10 +383,11 @@ void TestLessonMenuX11::menuDuringTheRideKeepsItsPace() {
             const double zoom = Window().devicePixelRatioF();
             x_->ClickButton(Window().winId(), qRound(kPicture.x() * zoom),
                             qRound(kPicture.y() * zoom), 3);
-            QTimer::singleShot(700, this, [&] {
+            // The zoom by value: these run after the lambda that read it has returned.
+            QTimer::singleShot(700, this, [&, zoom] {
                 openInTheRide = Menu().isVisible() && !form.startButton.Enabled();
                 Choose(Item("画像をコピー"));
-                QTimer::singleShot(500, this, [&] {
+                QTimer::singleShot(500, this, [&, zoom] {
                     copiedInTheRide =
                         !QApplication::clipboard()->image().isNull() && !form.startButton.Enabled();
                     Shot("notice-copied");
