@@ -34,11 +34,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
+#include "x_keyboard.h"  // after Qt's headers, for Xlib's macros
 
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -48,43 +46,6 @@ namespace {
 constexpr qint64 kRideMs = 5770;
 // A point of the picture with no control on it (the sky over the belt), at x1.
 constexpr QPoint kPicture(600, 20);
-
-// Keys pressed through the X server, any modifiers held.
-class Keyboard {
-  public:
-    Keyboard() : display_(XOpenDisplay(nullptr)) {}
-    ~Keyboard() {
-        if (display_ != nullptr) {
-            XCloseDisplay(display_);
-        }
-    }
-    Keyboard(const Keyboard&) = delete;
-    Keyboard& operator=(const Keyboard&) = delete;
-    bool Connected() const { return display_ != nullptr; }
-    void Press(std::initializer_list<const char*> held, const char* key) {
-        for (const char* modifier : held) {
-            XTestFakeKeyEvent(display_, Code(modifier), True, CurrentTime);
-        }
-        XTestFakeKeyEvent(display_, Code(key), True, CurrentTime);
-        XTestFakeKeyEvent(display_, Code(key), False, CurrentTime);
-        for (const char* modifier : held) {
-            XTestFakeKeyEvent(display_, Code(modifier), False, CurrentTime);
-        }
-        XFlush(display_);
-    }
-
-    // The pointer to a point of the screen.
-    void MovePointer(int x, int y) {
-        XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
-        XFlush(display_);
-    }
-
-  private:
-    unsigned int Code(const char* keysym) {
-        return XKeysymToKeycode(display_, XStringToKeysym(keysym));
-    }
-    Display* display_;
-};
 
 // The whole screen saved as `name`.png in ESCALATOR_SHOTS, when it is set, once the
 // screen shows `shown` whole.

@@ -37,50 +37,17 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
+#include "x_keyboard.h"  // after Qt's headers, for Xlib's macros
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 
 namespace {
 
 // 578 frames each followed by a rest of 10 ms but the last.
 constexpr qint64 kRideMs = 5770;
-
-// Keys pressed through the X server as the keyboard gives them, any modifiers held.
-class Keyboard {
-  public:
-    Keyboard() : display_(XOpenDisplay(nullptr)) {}
-    ~Keyboard() {
-        if (display_ != nullptr) {
-            XCloseDisplay(display_);
-        }
-    }
-    Keyboard(const Keyboard&) = delete;
-    Keyboard& operator=(const Keyboard&) = delete;
-    bool Connected() const { return display_ != nullptr; }
-    void Press(std::initializer_list<const char*> held, const char* key) {
-        for (const char* modifier : held) {
-            XTestFakeKeyEvent(display_, Code(modifier), True, CurrentTime);
-        }
-        XTestFakeKeyEvent(display_, Code(key), True, CurrentTime);
-        XTestFakeKeyEvent(display_, Code(key), False, CurrentTime);
-        for (const char* modifier : held) {
-            XTestFakeKeyEvent(display_, Code(modifier), False, CurrentTime);
-        }
-        XFlush(display_);
-    }
-
-  private:
-    unsigned int Code(const char* keysym) {
-        return XKeysymToKeycode(display_, XStringToKeysym(keysym));
-    }
-    Display* display_;
-};
 
 QImage Rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
