@@ -14,6 +14,7 @@
 #include "help_window.h"
 #include "lesson_picture.h"
 #include "lesson_program.h"
+#include "ride_hands.h"
 #include "screen_probe.h"
 #include "x_fixture.h"
 #include "x_session.h"
@@ -382,10 +383,7 @@ void TestLessonMenuX11::menuWhileTheOneSecondRideWaits() {
     WindowModel& form = program_->form;
     auto* next = static_cast<QPushButton*>(Widget(form.nextButton));
     enum class Stage { Waiting, Open, Zoomed, Back, Done } stage = Stage::Waiting;
-    QTimer hand;
-    hand.setInterval(10);
-    connect(&hand, &QTimer::timeout, this, [&] {
-        const bool waiting = next->isVisible() && next->isEnabled();
+    RideStepwise(Widget(form.stepButton), next, [&](bool waiting) {
         switch (stage) {
             case Stage::Waiting:
                 if (waiting && form.timeDisplay.Caption() == QStringLiteral(" 2 ")) {
@@ -418,10 +416,7 @@ void TestLessonMenuX11::menuWhileTheOneSecondRideWaits() {
                 }
                 break;
         }
-    });
-    hand.start();
-    QTest::mouseClick(Widget(form.stepButton), Qt::LeftButton);  // returns when the ride ends
-    hand.stop();
+    });  // returns when the ride ends
     QCOMPARE(stage, Stage::Done);
     QCOMPARE(form.timeDisplay.Caption(), QStringLiteral(" 20 "));
 }
