@@ -111,7 +111,9 @@ class TestLessonMenuX11 : public QObject {
     // A click on the item as the teacher makes it.
     void Choose(QAction* item);
     // The ride with W and numbers, `during` run as it pumps; its wall time.
-    qint64 Ride(std::function<void()> during, int afterMs);
+    qint64 Ride(std::function<void()> during, int afterMs) {
+        return TimedRide(*program_, this, std::move(during), afterMs);
+    }
     void AnswerSavesWith(const QString& path);
 
     std::unique_ptr<XSession> x_;
@@ -165,21 +167,6 @@ QAction* TestLessonMenuX11::Item(const char* japanese) {
 void TestLessonMenuX11::Choose(QAction* item) {
     const QPoint at = Menu().actionGeometry(item).center() * Menu().devicePixelRatioF();
     x_->Click(Menu().winId(), at.x(), at.y());
-}
-
-qint64 TestLessonMenuX11::Ride(std::function<void()> during, int afterMs) {
-    WindowModel& form = program_->form;
-    if (!form.QuantityBox(0).Value()) {
-        QTest::mouseClick(Widget(form.QuantityBox(0)), Qt::LeftButton);  // W
-        QTest::mouseClick(Widget(form.numbersSwitch), Qt::LeftButton);
-    }
-    if (during) {
-        QTimer::singleShot(afterMs, this, during);
-    }
-    QElapsedTimer wall;
-    wall.start();
-    QTest::mouseClick(Widget(form.startButton), Qt::LeftButton);  // returns when the ride ends
-    return wall.elapsed();
 }
 
 void TestLessonMenuX11::AnswerSavesWith(const QString& path) {

@@ -12,6 +12,7 @@
 #include "help_window.h"
 #include "lesson_program.h"
 #include "number_box.h"
+#include "ride_hands.h"
 #include "screen_probe.h"
 #include "wait_until.h"
 #include "x_fixture.h"
@@ -141,7 +142,9 @@ class TestTeacherKeysX11 : public QObject {
     // The clipboard's image as another program reads it; null when it cannot.
     QImage ClipboardFromOutside();
     // The ride with W and numbers, `during` run as it pumps; its wall time.
-    qint64 Ride(std::function<void()> during, int afterMs);
+    qint64 Ride(std::function<void()> during, int afterMs) {
+        return TimedRide(*program_, this, std::move(during), afterMs);
+    }
     void VerifyRideEndedAtItsLastFrame();
     // Saves with the file dialog replaced by `path` (empty: cancelled); the path written.
     QString SaveTo(const QString& path, bool print);
@@ -237,21 +240,6 @@ void TestTeacherKeysX11::helpOpensAndEscClosesIt() {
     QTRY_VERIFY(help.isVisible());
     help.close();
     QTRY_COMPARE(QApplication::activeWindow(), &program_->window);
-}
-
-qint64 TestTeacherKeysX11::Ride(std::function<void()> during, int afterMs) {
-    WindowModel& form = program_->form;
-    if (!form.QuantityBox(0).Value()) {
-        QTest::mouseClick(Widget(form.QuantityBox(0)), Qt::LeftButton);  // W
-        QTest::mouseClick(Widget(form.numbersSwitch), Qt::LeftButton);
-    }
-    if (during) {
-        QTimer::singleShot(afterMs, this, during);
-    }
-    QElapsedTimer wall;
-    wall.start();
-    QTest::mouseClick(Widget(form.startButton), Qt::LeftButton);  // returns when the ride ends
-    return wall.elapsed();
 }
 
 void TestTeacherKeysX11::VerifyRideEndedAtItsLastFrame() {
