@@ -39,7 +39,9 @@ done
 escalator_ensure_project_packages
 # Every file says its copyright and licence: SPDX lines in the sources and scripts,
 # .reuse/dep5 for the rest. From a git checkout only, whose ignored build folders reuse
-# leaves out (Debian 13's reuse warns on stderr that dep5 is old; both read it alike).
+# leaves out only through git itself (hence git among the tests' packages, for a checkout
+# copied onto a machine without it); Debian 13's reuse warns on stderr that dep5 is old,
+# both read it alike.
 if [[ -e .git ]]; then
     reuse lint --quiet || {
         reuse lint

@@ -13,6 +13,8 @@
 
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <string>
 
 FirstFrameWatch::FirstFrameWatch(QWidget& window, std::function<void()> done)
     : QObject(&window), done_(std::move(done)) {
@@ -40,6 +42,17 @@ std::int64_t PeakResidentKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<std::int64_t>(usage.ru_maxrss);
+}
+
+std::int64_t ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stoll(line.substr(6));
+        }
+    }
+    return -1;
 }
 
 void ReportStartup(QWidget& window) {

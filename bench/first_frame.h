@@ -36,3 +36,6 @@ std::int64_t RealtimeMicroseconds();
 
 // The process's peak resident memory so far, in kilobytes.
 std::int64_t PeakResidentKilobytes();
+
+// The process's resident memory now, in kilobytes (from /proc; -1 where it cannot be read).
+std::int64_t ResidentKilobytes();

@@ -20,24 +20,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <fstream>
-#include <string>
-
-namespace {
-
-// Resident memory now, from /proc.
-long long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stoll(line.substr(6));
-        }
-    }
-    return -1;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     ChooseImageTransfer(StartRatio(1.0));
@@ -62,7 +44,7 @@ int main(int argc, char* argv[]) {
                          std::printf("picture=%dx%d\nfailure=%s\npeak_rss_kb=%lld\n", size.width(),
                                      size.height(), qPrintable(failure),
                                      static_cast<long long>(PeakResidentKilobytes()));
-                         std::printf("rss_kb=%lld\n", ResidentKilobytes());
+                         std::printf("rss_kb=%lld\n", static_cast<long long>(ResidentKilobytes()));
                          std::printf("times=%g\n",
                                      size.width() / (program.window.devicePixelRatioF() * 851));
                          std::fflush(stdout);

@@ -18,22 +18,8 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 namespace {
-
-// Resident memory now, from /proc.
-long long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stoll(line.substr(6));
-        }
-    }
-    return -1;
-}
 
 // Steps up five times (1 to 3) and down five times, over and over.
 void Step(LessonProgram& program, int done, int changes) {
@@ -41,7 +27,7 @@ void Step(LessonProgram& program, int done, int changes) {
         // Settled at 1: what the first frame and the zooms left behind.
         QTimer::singleShot(500, [&program] {
             std::printf("zoom=%g\nrss_kb=%lld\npeak_rss_kb=%lld\nrenewed=%d\n",
-                        program.zoom.ShownZoom(), ResidentKilobytes(),
+                        program.zoom.ShownZoom(), static_cast<long long>(ResidentKilobytes()),
                         static_cast<long long>(PeakResidentKilobytes()),
                         program.zoom.NativeWindowsRenewed());
             std::fflush(stdout);

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "lesson_program.h"
+#include "ride_hands.h"
 #include "x_fixture.h"
 #include "x_session.h"
 
@@ -53,10 +54,7 @@ void TestHeldKeysX11::heldKeyOnNextIsOneStep() {
     QElapsedTimer held;
     QString timeAtHold;
     QString timeAtRelease;
-    QTimer hand;
-    hand.setInterval(10);
-    connect(&hand, &QTimer::timeout, this, [&] {
-        const bool waiting = next->isVisible() && next->isEnabled();
+    RideStepwise(program.window.WidgetFor(form.stepButton), next, [&](bool waiting) {
         switch (stage) {
             case Stage::Waiting:
                 if (waiting) {
@@ -82,10 +80,7 @@ void TestHeldKeysX11::heldKeyOnNextIsOneStep() {
                 }
                 break;
         }
-    });
-    hand.start();
-    QTest::mouseClick(program.window.WidgetFor(form.stepButton), Qt::LeftButton);
-    hand.stop();
+    });  // returns when the ride ends
     // The ride first waits after its second frame; one press shows the third.
     QCOMPARE(timeAtHold, QStringLiteral(" 1 "));
     QCOMPARE(timeAtRelease, QStringLiteral(" 2 "));

@@ -14,6 +14,7 @@
 #include "help_window.h"
 #include "lesson_picture.h"
 #include "lesson_program.h"
+#include "ride_hands.h"
 #include "screen_probe.h"
 #include "x_fixture.h"
 #include "x_session.h"
@@ -34,11 +35,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
+#include "x_keyboard.h"  // after Qt's headers, for Xlib's macros
 
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -48,43 +47,6 @@ namespace {
 constexpr qint64 kRideMs = 5770;
 // A point of the picture with no control on it (the sky over the belt), at x1.
 constexpr QPoint kPicture(600, 20);
-
-// Keys pressed through the X server, any modifiers held.
-class Keyboard {
-  public:
-    Keyboard() : display_(XOpenDisplay(nullptr)) {}
-    ~Keyboard() {
-        if (display_ != nullptr) {
-            XCloseDisplay(display_);
-        }
-    }
-    Keyboard(const Keyboard&) = delete;
-    Keyboard& operator=(const Keyboard&) = delete;
-    bool Connected() const { return display_ != nullptr; }
-    void Press(std::initializer_list<const char*> held, const char* key) {
-        for (const char* modifier : held) {
-            XTestFakeKeyEvent(display_, Code(modifier), True, CurrentTime);
-        }
-        XTestFakeKeyEvent(display_, Code(key), True, CurrentTime);
-        XTestFakeKeyEvent(display_, Code(key), False, CurrentTime);
-        for (const char* modifier : held) {
-            XTestFakeKeyEvent(display_, Code(modifier), False, CurrentTime);
-        }
-        XFlush(display_);
-    }
-
-    // The pointer to a point of the screen.
-    void MovePointer(int x, int y) {
-        XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
-        XFlush(display_);
-    }
-
-  private:
-    unsigned int Code(const char* keysym) {
-        return XKeysymToKeycode(display_, XStringToKeysym(keysym));
-    }
-    Display* display_;
-};
 
 // The whole screen saved as `name`.png in ESCALATOR_SHOTS, when it is set, once the
 // screen shows `shown` whole.
@@ -149,7 +111,9 @@ class TestLessonMenuX11 : public QObject {
     // A click on the item as the teacher makes it.
     void Choose(QAction* item);
     // The ride with W and numbers, `during` run as it pumps; its wall time.
-    qint64 Ride(std::function<void()> during, int afterMs);
+    qint64 Ride(std::function<void()> during, int afterMs) {
+        return TimedRide(*program_, this, std::move(during), afterMs);
+    }
     void AnswerSavesWith(const QString& path);
 
     std::unique_ptr<XSession> x_;
@@ -203,21 +167,6 @@ QAction* TestLessonMenuX11::Item(const char* japanese) {
 void TestLessonMenuX11::Choose(QAction* item) {
     const QPoint at = Menu().actionGeometry(item).center() * Menu().devicePixelRatioF();
     x_->Click(Menu().winId(), at.x(), at.y());
-}
-
-qint64 TestLessonMenuX11::Ride(std::function<void()> during, int afterMs) {
-    WindowModel& form = program_->form;
-    if (!form.QuantityBox(0).Value()) {
-        QTest::mouseClick(Widget(form.QuantityBox(0)), Qt::LeftButton);  // W
-        QTest::mouseClick(Widget(form.numbersSwitch), Qt::LeftButton);
-    }
-    if (during) {
-        QTimer::singleShot(afterMs, this, during);
-    }
-    QElapsedTimer wall;
-    wall.start();
-    QTest::mouseClick(Widget(form.startButton), Qt::LeftButton);  // returns when the ride ends
-    return wall.elapsed();
 }
 
 void TestLessonMenuX11::AnswerSavesWith(const QString& path) {
@@ -383,10 +332,11 @@ void TestLessonMenuX11::menuDuringTheRideKeepsItsPace() {
             const double zoom = Window().devicePixelRatioF();
             x_->ClickButton(Window().winId(), qRound(kPicture.x() * zoom),
                             qRound(kPicture.y() * zoom), 3);
-            QTimer::singleShot(700, this, [&] {
+            // The zoom by value: these run after the lambda that read it has returned.
+            QTimer::singleShot(700, this, [&, zoom] {
                 openInTheRide = Menu().isVisible() && !form.startButton.Enabled();
                 Choose(Item("画像をコピー"));
-                QTimer::singleShot(500, this, [&] {
+                QTimer::singleShot(500, this, [&, zoom] {
                     copiedInTheRide =
                         !QApplication::clipboard()->image().isNull() && !form.startButton.Enabled();
                     Shot("notice-copied");
@@ -421,10 +371,7 @@ void TestLessonMenuX11::menuWhileTheOneSecondRideWaits() {
     WindowModel& form = program_->form;
     auto* next = static_cast<QPushButton*>(Widget(form.nextButton));
     enum class Stage { Waiting, Open, Zoomed, Back, Done } stage = Stage::Waiting;
-    QTimer hand;
-    hand.setInterval(10);
-    connect(&hand, &QTimer::timeout, this, [&] {
-        const bool waiting = next->isVisible() && next->isEnabled();
+    RideStepwise(Widget(form.stepButton), next, [&](bool waiting) {
         switch (stage) {
             case Stage::Waiting:
                 if (waiting && form.timeDisplay.Caption() == QStringLiteral(" 2 ")) {
@@ -457,10 +404,7 @@ void TestLessonMenuX11::menuWhileTheOneSecondRideWaits() {
                 }
                 break;
         }
-    });
-    hand.start();
-    QTest::mouseClick(Widget(form.stepButton), Qt::LeftButton);  // returns when the ride ends
-    hand.stop();
+    });  // returns when the ride ends
     QCOMPARE(stage, Stage::Done);
     QCOMPARE(form.timeDisplay.Caption(), QStringLiteral(" 20 "));
 }

@@ -129,6 +129,12 @@ void TestPictureFile::onlyARegularFileIsReplaced() {
     QFETCH(QString, thing);
     QFETCH(bool, throughLink);
     QFETCH(QString, why);
+#ifdef ESCALATOR_PORTABLE_PLATFORM
+    // The portable files have Qt alone, which names a FIFO or a device no regular file.
+    if (why != QLatin1String("folder")) {
+        why = QStringLiteral("not a regular file");
+    }
+#endif
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("target.png"));
     mode_t type = 0;

@@ -376,9 +376,13 @@ int main(int argc, char* argv[]) {
     }
     qputenv("DISPLAY", server.Display().toUtf8());
     qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    TestTableX11 test;
-    const int failed = QTest::qExec(&test, argc, argv);
+    int failed = 0;
+    {
+        // Gone before its X server is, so that Qt closes its connections to it.
+        QApplication app(argc, argv);
+        TestTableX11 test;
+        failed = QTest::qExec(&test, argc, argv);
+    }
     server.End();
     return failed;
 }

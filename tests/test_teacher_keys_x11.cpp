@@ -12,6 +12,7 @@
 #include "help_window.h"
 #include "lesson_program.h"
 #include "number_box.h"
+#include "ride_hands.h"
 #include "screen_probe.h"
 #include "wait_until.h"
 #include "x_fixture.h"
@@ -37,50 +38,17 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
+#include "x_keyboard.h"  // after Qt's headers, for Xlib's macros
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 
 namespace {
 
 // 578 frames each followed by a rest of 10 ms but the last.
 constexpr qint64 kRideMs = 5770;
-
-// Keys pressed through the X server as the keyboard gives them, any modifiers held.
-class Keyboard {
-  public:
-    Keyboard() : display_(XOpenDisplay(nullptr)) {}
-    ~Keyboard() {
-        if (display_ != nullptr) {
-            XCloseDisplay(display_);
-        }
-    }
-    Keyboard(const Keyboard&) = delete;
-    Keyboard& operator=(const Keyboard&) = delete;
-    bool Connected() const { return display_ != nullptr; }
-    void Press(std::initializer_list<const char*> held, const char* key) {
-        for (const char* modifier : held) {
-            XTestFakeKeyEvent(display_, Code(modifier), True, CurrentTime);
-        }
-        XTestFakeKeyEvent(display_, Code(key), True, CurrentTime);
-        XTestFakeKeyEvent(display_, Code(key), False, CurrentTime);
-        for (const char* modifier : held) {
-            XTestFakeKeyEvent(display_, Code(modifier), False, CurrentTime);
-        }
-        XFlush(display_);
-    }
-
-  private:
-    unsigned int Code(const char* keysym) {
-        return XKeysymToKeycode(display_, XStringToKeysym(keysym));
-    }
-    Display* display_;
-};
 
 QImage Rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
@@ -174,7 +142,9 @@ class TestTeacherKeysX11 : public QObject {
     // The clipboard's image as another program reads it; null when it cannot.
     QImage ClipboardFromOutside();
     // The ride with W and numbers, `during` run as it pumps; its wall time.
-    qint64 Ride(std::function<void()> during, int afterMs);
+    qint64 Ride(std::function<void()> during, int afterMs) {
+        return TimedRide(*program_, this, std::move(during), afterMs);
+    }
     void VerifyRideEndedAtItsLastFrame();
     // Saves with the file dialog replaced by `path` (empty: cancelled); the path written.
     QString SaveTo(const QString& path, bool print);
@@ -270,21 +240,6 @@ void TestTeacherKeysX11::helpOpensAndEscClosesIt() {
     QTRY_VERIFY(help.isVisible());
     help.close();
     QTRY_COMPARE(QApplication::activeWindow(), &program_->window);
-}
-
-qint64 TestTeacherKeysX11::Ride(std::function<void()> during, int afterMs) {
-    WindowModel& form = program_->form;
-    if (!form.QuantityBox(0).Value()) {
-        QTest::mouseClick(Widget(form.QuantityBox(0)), Qt::LeftButton);  // W
-        QTest::mouseClick(Widget(form.numbersSwitch), Qt::LeftButton);
-    }
-    if (during) {
-        QTimer::singleShot(afterMs, this, during);
-    }
-    QElapsedTimer wall;
-    wall.start();
-    QTest::mouseClick(Widget(form.startButton), Qt::LeftButton);  // returns when the ride ends
-    return wall.elapsed();
 }
 
 void TestTeacherKeysX11::VerifyRideEndedAtItsLastFrame() {

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QtTest>
@@ -62,6 +63,15 @@ QString Describe(const QRect& r) {
         .arg(r.height())
         .arg(r.left())
         .arg(r.top());
+}
+
+// Writes `contents` as the file at `path`, its folder made first; a failed step fails the
+// test (look at QTest::currentTestFailed() after it).
+void WriteWhole(const QString& path, const QByteArray& contents) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(contents), contents.size());
 }
 
 }  // namespace
@@ -156,11 +166,10 @@ void TestZoomStartX11::keptViewAtTheNextStart() {
     QFETCH(QStringList, arguments);
     QFETCH(QRect, expected);
     ShownLesson lesson(QSize(1920, 1080));
-    QVERIFY(QDir(lesson.SettingsFolder()).mkpath(QStringLiteral("org.example")));
-    QFile file(lesson.SettingsFile());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(settings), settings.size());
-    file.close();
+    WriteWhole(lesson.SettingsFile(), settings);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     lesson.Start(arguments);
     if (QTest::currentTestFailed()) {
         return;
@@ -358,11 +367,10 @@ void TestZoomStartX11::schoolPresetForANewUser() {
     QFETCH(QByteArray, preset);
     QFETCH(QRect, expected);
     ShownLesson lesson(QSize(1920, 1080));
-    QVERIFY(QDir().mkpath(QFileInfo(lesson.SystemSettingsFile()).absolutePath()));
-    QFile file(lesson.SystemSettingsFile());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(preset), preset.size());
-    file.close();
+    WriteWhole(lesson.SystemSettingsFile(), preset);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     lesson.Start({});
     if (QTest::currentTestFailed()) {
         return;
