@@ -26,6 +26,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,7 +67,8 @@ class TestTableX11 : public ShownProgramX11 {
     TableWindow& OpenTable();
     // A whole ride, pressed as the learner presses it ("次" at every wait); returns when it
     // has ended.
-    void Ride(bool stepwise);
+    // In the one-second ride, each next step waits until `readyForNext` says so.
+    void Ride(bool stepwise, const std::function<bool()>& readyForNext = {});
     void Reset() { Button(program_->form.startButton).click(); }
     void Save(QWidget& window, const QString& name);
 };
@@ -91,12 +93,12 @@ TableWindow& TestTableX11::OpenTable() {
     return *table;
 }
 
-void TestTableX11::Ride(bool stepwise) {
+void TestTableX11::Ride(bool stepwise, const std::function<bool()>& readyForNext) {
     QTimer next;
     next.setInterval(2);
     QPushButton& nextButton = Button(program_->form.nextButton);
-    connect(&next, &QTimer::timeout, this, [&nextButton] {
-        if (nextButton.isVisible() && nextButton.isEnabled()) {
+    connect(&next, &QTimer::timeout, this, [&nextButton, &readyForNext] {
+        if (nextButton.isVisible() && nextButton.isEnabled() && (!readyForNext || readyForNext())) {
             nextButton.click();
         }
     });
@@ -179,6 +181,7 @@ void TestTableX11::tableFillsFromTheRide_data() {
     QTest::addRow("continuous") << false << false;
     QTest::addRow("one-second") << true << false;
     QTest::addRow("continuous, formulas shown") << false << true;
+    QTest::addRow("one-second, formulas shown") << true << true;
 }
 
 void TestTableX11::tableFillsFromTheRide() {
@@ -189,7 +192,28 @@ void TestTableX11::tableFillsFromTheRide() {
     table.FormulaSwitch().setChecked(formulas);
     const QAbstractItemModel& shown = *table.Table().model();
     QCOMPARE(shown.data(shown.index(10, 1)).toString(), QString());
-    Ride(stepwise);
+    // Painted at rest before the ride, so that the ride's seconds repaint parts of it.
+    QVERIFY(WaitUntil([&] { return DifferenceFromWhole(table).isEmpty(); }));
+    // In the one-second ride, at every second: the screen shows what painting the window
+    // whole does (the formulas' labels and lines among the parts repainted).
+    QStringList unlike;
+    QElapsedTimer waited;
+    waited.start();
+    const auto settled = [&] {
+        const QString difference = DifferenceFromWhole(table);
+        if (difference.isEmpty() || waited.elapsed() > 5000) {
+            if (!difference.isEmpty()) {
+                unlike << QStringLiteral("at %1 s: %2")
+                              .arg(program_->record.LastFilled())
+                              .arg(difference);
+            }
+            waited.restart();
+            return true;
+        }
+        return false;
+    };
+    Ride(stepwise, stepwise ? std::function<bool()>(settled) : std::function<bool()>());
+    QVERIFY2(unlike.isEmpty(), qPrintable(unlike.join(QStringLiteral("; "))));
     const RideRecord& record = program_->record;
     for (int second = 0; second <= 20; ++second) {
         for (int column = 1; column < 7; ++column) {
@@ -210,6 +234,9 @@ void TestTableX11::tableFillsFromTheRide() {
     QVERIFY(!shown.data(shown.index(19, 1), Qt::BackgroundRole).isValid());
     Reset();
     QCOMPARE(shown.data(shown.index(10, 1)).toString(), QString());
+    // Emptied, the graph's points and the formulas' lines are gone from the screen too.
+    QVERIFY2(WaitUntil([&] { return DifferenceFromWhole(table).isEmpty(); }),
+             qPrintable(DifferenceFromWhole(table)));
 }
 
 void TestTableX11::copiesTheTable() {

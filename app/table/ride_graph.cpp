@@ -55,7 +55,12 @@ QColor Ink(const QColor& colour) {
 }  // namespace
 
 RideGraph::RideGraph(const RideRecord& record, const WindowModel& form, QWidget* parent)
-    : QWidget(parent), record_(record), form_(form) {
+    : QWidget(parent),
+      record_(record),
+      form_(form),
+      labelFont_(LessonFont(FontDesign{kLabelPoints, false})),
+      titleFont_(LessonFont(FontDesign{kTitlePoints, false})),
+      labelLine_(QFontMetricsF(labelFont_).height()) {
     setObjectName(QStringLiteral("graph"));
     setAccessibleName(QStringLiteral("グラフ / Graph"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -100,21 +105,21 @@ std::array<bool, kQuantities> RideGraph::Drawn(bool& checked) const {
 }
 
 QRectF RideGraph::NameBox(QPointF point) const {
-    const qreal line = QFontMetricsF(LessonFont(FontDesign{kLabelPoints, false})).height();
-    return {point.x() + 6, point.y() - line, 40, line};
+    return {point.x() + 6, point.y() - labelLine_, 40, labelLine_};
 }
 
 void RideGraph::RowFilled(int second) {
     // Only the new stretch of each line and its name change, and a formula only when its
-    // rounded slope does (rarely after the first seconds): a second's repaint stays small.
+    // rounded slope does (rarely after the first seconds): then its label and its line's
+    // band, where it was and where it is, and nothing else of the graph.
     const auto& row = record_.Row(second);
     std::array<std::optional<LineFormula>, kQuantities> formulas;
     for (int k = 0; k < kQuantities; ++k) {
         formulas[static_cast<std::size_t>(k)] = FormulaOf(record_, k);
     }
-    const bool formulasMoved = formulas != formulasBefore_;
+    const std::array<std::optional<LineFormula>, kQuantities> formulasThen = formulasBefore_;
     formulasBefore_ = formulas;
-    if ((formulas_ && formulasMoved) || !row.has_value()) {
+    if (!row.has_value()) {
         Restyle();
         return;
     }
@@ -141,8 +146,37 @@ void RideGraph::RowFilled(int second) {
             add(NameBox(then));
             add(QRectF(then, now).normalized().adjusted(-kPen, -kPen, kPen, kPen));
         }
+        // The formulas show only for checked quantities.
+        const auto& formula = formulas[static_cast<std::size_t>(k)];
+        const auto& formulaThen = formulasThen[static_cast<std::size_t>(k)];
+        if (!formulas_ || !checked || formula == formulaThen) {
+            continue;
+        }
+        for (const auto& moved : {formulaThen, formula}) {
+            if (moved.has_value()) {
+                const QRegion band = BandAround(*moved);
+                backgroundChanged_ += band;
+                changed += band;
+                add(PlaceFormula(*moved, k));
+            }
+        }
     }
     update(changed);
+}
+
+QRegion RideGraph::BandAround(const LineFormula& formula) const {
+    // A second a rectangle: a diagonal's bounding box would be most of the graph, and
+    // the background's lines are drawn anew over every pixel of the region.
+    constexpr int kStep = 1;
+    constexpr qreal kHalf = 3.5 + 2;  // half the band's pen, and its smoothing
+    QRegion band;
+    for (int s = 0; s < kSeconds; s += kStep) {
+        const QPointF from = At(s, formula.At(s));
+        const QPointF to = At(s + kStep, formula.At(s + kStep));
+        band +=
+            QRectF(from, to).normalized().adjusted(-kHalf, -kHalf, kHalf, kHalf).toAlignedRect();
+    }
+    return band;
 }
 
 void RideGraph::PaintBackground(QPainter& painter) const {
@@ -194,14 +228,11 @@ void RideGraph::PaintBackground(QPainter& painter) const {
     painter.restore();
 }
 
-void RideGraph::PaintFormulaLines(QPainter& painter) const {
-    // The formulas' straight lines, wide and light under the recorded points: part of the
-    // background, so a second's repaint copies them back exactly as they were.
-    painter.setRenderHint(QPainter::Antialiasing);
-    const auto at = [this](double second, double cm) { return At(second, cm); };
+std::vector<RideGraph::FormulaBand> RideGraph::FormulaBands() const {
+    std::vector<FormulaBand> bands;
     bool checked = false;
     const std::array<bool, kQuantities> drawn = Drawn(checked);
-    for (int k = 0; checked && k < kQuantities; ++k) {
+    for (int k = 0; formulas_ && checked && k < kQuantities; ++k) {
         const std::optional<LineFormula> formula = FormulaOf(record_, k);
         if (!drawn[static_cast<std::size_t>(k)] || !formula.has_value()) {
             continue;
@@ -210,8 +241,22 @@ void RideGraph::PaintFormulaLines(QPainter& painter) const {
                                                      : form_.remainingLine.Design().colour);
         QColor band = Ink(colour);
         band.setAlpha(90);
-        painter.setPen(QPen(band, 7.0, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(at(0, formula->At(0)), at(kSeconds, formula->At(kSeconds)));
+        bands.push_back({QLineF(At(0, formula->At(0)), At(kSeconds, formula->At(kSeconds))), band,
+                         BandAround(*formula)});
+    }
+    return bands;
+}
+
+void RideGraph::PaintFormulaLines(QPainter& painter, const std::vector<FormulaBand>& bands,
+                                  const QRect& within) {
+    // The formulas' straight lines, wide and light under the recorded points: part of the
+    // background, so a second's repaint copies them back exactly as they were.
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const FormulaBand& band : bands) {
+        if (band.reach.intersects(within)) {
+            painter.setPen(QPen(band.colour, 7.0, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(band.line);
+        }
     }
 }
 
@@ -227,6 +272,23 @@ QRectF RideGraph::PlaceFormula(const LineFormula& formula, int quantity) const {
     constexpr qreal kApart = 6;
     const qreal left = formula.slope >= 0 ? anchor.x() - kApart - box.width() : anchor.x() + kApart;
     return {QPointF(left, anchor.y() - kApart - box.height()), box.size()};
+}
+
+void RideGraph::RowsEmptied() {
+    // Every point goes, and the formulas' lines with them: the background is drawn again
+    // only where those lines lay (at the ride's start, nowhere: one row has no formula).
+    bool checked = false;
+    const std::array<bool, kQuantities> drawn = Drawn(checked);
+    for (int k = 0; formulas_ && checked && k < kQuantities; ++k) {
+        const auto& formula = formulasBefore_[static_cast<std::size_t>(k)];
+        if (drawn[static_cast<std::size_t>(k)] && formula.has_value()) {
+            backgroundChanged_ += BandAround(*formula);
+        }
+    }
+    for (int k = 0; k < kQuantities; ++k) {
+        formulasBefore_[static_cast<std::size_t>(k)] = FormulaOf(record_, k);
+    }
+    update();
 }
 
 void RideGraph::Restyle() {
@@ -246,6 +308,28 @@ void RideGraph::paintEvent(QPaintEvent* event) {
         PaintBackground(onGrid);
         backgroundStale_ = true;
     }
+    // Where only some formulas' lines moved, only there is the background drawn again: the
+    // grid copied back and every line over it, as when drawn whole, a rectangle at a time
+    // (a plain rectangle clips a wide smoothed line far more cheaply than a region does).
+    // Clipped on whole device pixels only, so at a fractional zoom it is drawn whole.
+    if (!backgroundStale_ && !backgroundChanged_.isEmpty()) {
+        if (ratio == std::round(ratio)) {
+            const std::vector<FormulaBand> bands = FormulaBands();
+            QPainter onBackground(&background_);
+            for (const QRect& part : backgroundChanged_) {
+                onBackground.setClipRect(part);
+                onBackground.setCompositionMode(QPainter::CompositionMode_Source);
+                onBackground.drawPixmap(
+                    part, grid_,
+                    QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+                onBackground.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                PaintFormulaLines(onBackground, bands, part);
+            }
+        } else {
+            backgroundStale_ = true;
+        }
+    }
+    backgroundChanged_ = QRegion();
     if (backgroundStale_) {
         // The grid as drawn, and the formulas' lines over it when they are shown.
         backgroundStale_ = false;
@@ -253,7 +337,7 @@ void RideGraph::paintEvent(QPaintEvent* event) {
         if (formulas_) {
             background_.detach();
             QPainter onBackground(&background_);
-            PaintFormulaLines(onBackground);
+            PaintFormulaLines(onBackground, FormulaBands(), rect());
         }
     }
     const QRegion& dirty = event->region();
@@ -264,8 +348,8 @@ void RideGraph::paintEvent(QPaintEvent* event) {
     }
     painter.setRenderHint(QPainter::Antialiasing);
     const auto at = [this](double second, double cm) { return At(second, cm); };
-    const QFont labelFont = LessonFont(FontDesign{kLabelPoints, false});
-    const QFont titleFont = LessonFont(FontDesign{kTitlePoints, false});
+    const QFont& labelFont = labelFont_;
+    const QFont& titleFont = titleFont_;
 
     bool any = false;
     const std::array<bool, kQuantities> quantities = Drawn(any);

@@ -6,12 +6,17 @@
 
 #include "line_formula.h"
 
+#include <QColor>
+#include <QFont>
+#include <QLineF>
 #include <QPixmap>
 #include <QRectF>
+#include <QRegion>
 #include <QWidget>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -34,7 +39,9 @@ class RideGraph final : public QWidget {
 
     // The record's row `second` was just filled: repaints what it changed.
     void RowFilled(int second);
-    // The lesson's check boxes or the record changed otherwise: paints everything anew.
+    // The record's rows were all emptied: repaints the whole graph.
+    void RowsEmptied();
+    // The lesson's check boxes or the formulas' switch changed: paints everything anew.
     void Restyle();
 
     QSize sizeHint() const override;
@@ -47,20 +54,35 @@ class RideGraph final : public QWidget {
     QRectF Plot() const;                         // the axes' rectangle
     QPointF At(double second, double cm) const;  // a point of the graph in the widget
     void PaintBackground(QPainter& painter) const;
-    void PaintFormulaLines(QPainter& painter) const;
+    struct FormulaBand {  // a formula's straight line, as the background draws it
+        QLineF line;
+        QColor colour;
+        QRegion reach;  // where its pen and smoothing may touch
+    };
+    std::vector<FormulaBand> FormulaBands() const;  // the shown formulas' lines, in order
+    // Those of `bands` that reach `within`, over what is there.
+    static void PaintFormulaLines(QPainter& painter, const std::vector<FormulaBand>& bands,
+                                  const QRect& within);
     // Which quantities are drawn, and whether as checked (else all six, lightly).
     std::array<bool, 6> Drawn(bool& checked) const;
     QRectF NameBox(QPointF point) const;  // where a quantity's name stands beside a point
     QRectF PlaceFormula(const LineFormula& formula, int quantity) const;
+    // Where a formula's straight line and its smoothing lie, a rectangle a second.
+    QRegion BandAround(const LineFormula& formula) const;
 
     const RideRecord& record_;
     const WindowModel& form_;
+    // Pixel-sized, so the same at every zoom: made and measured once, not at every paint.
+    const QFont labelFont_;  // the axes' numbers and the quantities' names
+    const QFont titleFont_;  // the axes' titles and the formulas
+    const qreal labelLine_;  // the height of a line of labelFont_
     bool formulas_ = false;
     QPixmap grid_;        // the grid and the axes at the device resolution
     QPixmap background_;  // that, and the formulas' lines when shown
     std::array<std::optional<LineFormula>, 6> formulasBefore_;  // as of the last row
     bool backgroundStale_ = true;
-    struct FormulaLabel {  // a formula as last laid out beside its line
+    QRegion backgroundChanged_;  // where the formulas' lines moved since it was drawn
+    struct FormulaLabel {        // a formula as last laid out beside its line
         LineFormula formula{0, 0};
         QSize size;
         QString text;

@@ -173,7 +173,7 @@ TableWindow::TableWindow(QWidget& lesson, const WindowModel& form, const RideRec
     // The record changes at most once per second of lesson time; the check boxes of the
     // lesson when the learner changes them.
     connect(&record, &RideRecord::RowFilled, graph_, &RideGraph::RowFilled);
-    connect(&record, &RideRecord::Emptied, graph_, &RideGraph::Restyle);
+    connect(&record, &RideRecord::Emptied, graph_, &RideGraph::RowsEmptied);
     for (QCheckBox* box : lesson.findChildren<QCheckBox*>()) {
         connect(box, &QCheckBox::toggled, graph_, &RideGraph::Restyle);
     }
