@@ -257,6 +257,9 @@ void TestTableX11::pictureKeysTakeItsPicture() {
     TableWindow& table = OpenTable();
     table.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&table));
+    // The keys ask the application which window is active, which it learns a little after
+    // the window system has said so.
+    QVERIFY(WaitUntil([&table] { return QApplication::activeWindow() == &table; }));
     QApplication::clipboard()->clear();
     PressKey(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(WaitUntil([] { return !QApplication::clipboard()->image().isNull(); }));
@@ -275,6 +278,7 @@ void TestTableX11::pictureKeysTakeItsPicture() {
     // The lesson active again: the lesson's picture.
     program_->window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&program_->window));
+    QVERIFY(WaitUntil([this] { return QApplication::activeWindow() == &program_->window; }));
     QApplication::clipboard()->clear();
     PressKey(program_->window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(WaitUntil([] { return !QApplication::clipboard()->image().isNull(); }));
