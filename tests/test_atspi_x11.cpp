@@ -109,9 +109,10 @@ Announcements* Announced() {
 
 // AT-SPI's numbers of the states read here.
 constexpr int kChecked = 4;
-constexpr int kEnabled = 8;
+// Enabled and showing are read only where Qt announces (6.8 on).
+[[maybe_unused]] constexpr int kEnabled = 8;
 constexpr int kFocused = 12;
-constexpr int kShowing = 25;
+[[maybe_unused]] constexpr int kShowing = 25;
 
 // Gives the lesson window the X input focus, as a window manager does for the window
 // clicked on, then runs xdotool's further commands `then` on it.
