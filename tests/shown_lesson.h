@@ -69,10 +69,11 @@ class ShownLesson {
         QVERIFY(program_.waitForStarted());
         window_ = x_->WaitForWindow(QStringLiteral("比例と反比例"), 10000);
         QVERIFY2(window_ != 0, "the lesson window did not appear");
-        // Drawn once it shows the picture's white sky in its top right corner.
+        // Drawn once it shows the picture's white sky in its top right corner: as long as
+        // the window may take to appear, since a busy machine may delay its first paint too.
         const QRect shown = x_->Geometry(window_);
         QTRY_VERIFY_WITH_TIMEOUT(
-            (x_->PixelAt(window_, shown.width() - 40, 4) & 0xFFFFFF) == 0xFFFFFF, 5000);
+            (x_->PixelAt(window_, shown.width() - 40, 4) & 0xFFFFFF) == 0xFFFFFF, 10000);
     }
 
     // Asks the window to close, as a window frame's close button does, and waits for the
