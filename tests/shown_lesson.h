@@ -27,6 +27,7 @@ class ShownLesson {
     QString SettingsFolder() const { return settings_.path(); }
     XSession& X() { return *x_; }
     XSession::Window Window() const { return window_; }
+    qint64 ProcessId() const { return program_.processId(); }
 
     // The X screen the window is looked for on, of a server with two (0 unless told).
     void LookOnXScreen(int number) { xScreen_ = number; }
@@ -71,9 +72,8 @@ class ShownLesson {
         QVERIFY2(window_ != 0, "the lesson window did not appear");
         // Drawn once it shows the picture's white sky in its top right corner: as long as
         // the window may take to appear, since a busy machine may delay its first paint too.
-        const QRect shown = x_->Geometry(window_);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (x_->PixelAt(window_, shown.width() - 40, 4) & 0xFFFFFF) == 0xFFFFFF, 10000);
+        // The size is read at each look, as a window may be mapped before its last resize.
+        QTRY_VERIFY2_WITH_TIMEOUT(SkyShown(), qPrintable(NotDrawnYet()), 10000);
     }
 
     // Asks the window to close, as a window frame's close button does, and waits for the
@@ -93,6 +93,25 @@ class ShownLesson {
     }
 
   private:
+    QPoint SkyPoint() { return QPoint(x_->Geometry(window_).width() - 40, 4); }
+    bool SkyShown() {
+        const QPoint at = SkyPoint();
+        return (x_->PixelAt(window_, at.x(), at.y()) & 0xFFFFFF) == 0xFFFFFF;
+    }
+    QString NotDrawnYet() {
+        const QRect shown = x_->Geometry(window_);
+        const QPoint at = SkyPoint();
+        return QStringLiteral(
+                   "the window, %1 x %2 at (%3, %4), shows %5 at (%6, %7), not the white sky")
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(shown.x())
+            .arg(shown.y())
+            .arg(x_->PixelAt(window_, at.x(), at.y()), 6, 16, QLatin1Char('0'))
+            .arg(at.x())
+            .arg(at.y());
+    }
+
     OwnXServer server_;
     QTemporaryDir settings_;
     QProcessEnvironment extra_;
