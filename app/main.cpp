@@ -15,11 +15,13 @@
 #include "start_ratio.h"
 #include "startup_checks.h"
 #include "window_system_choice.h"
+#include "x_screen_size.h"
 
 #include <QApplication>
 #include <QScreen>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     GiveLargeBlocksBack();
@@ -41,12 +43,15 @@ int main(int argc, char* argv[]) {
     }
     ChooseWindowSystem();
     // The zoom, full screen and screen the teacher last left, unless the command line
-    // asks otherwise; a kept screen that is gone gives the primary one. Read before the
-    // application is made: how repaints reach the window system follows the zoom the
-    // window starts at, asked or kept, and is fixed with the connection.
+    // asks otherwise; a kept screen that is gone gives the primary one.
     const KeptView kept = ReadKeptView();
     const ViewAtStart view = ChooseViewAtStart(request.zoom, request.fullScreen, kept);
-    ChooseImageTransfer(StartRatio(view));
+    // How repaints reach the X server is fixed with Qt's connection, before any zoom the
+    // teacher takes: chosen for the most the lesson can reach on the X screen (its full
+    // screen), or where the screen cannot be asked first, for the view it starts in.
+    const std::optional<QSize> xScreen =
+        XScreenSize(QtDisplayOption(argc, argv), QtPlatformOption(argc, argv));
+    ChooseImageTransfer(xScreen ? LargestRatioOn(*xScreen) : StartRatio(view));
     WatchWindowSystemStart(QtDisplayOption(argc, argv), QtPlatformOption(argc, argv));
     QApplication app(argc, argv);
     if (!WindowSystemHasScreen()) {

@@ -107,7 +107,7 @@ void Ride(QWidget& window, const std::vector<QRegion>& repaints) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    ChooseImageTransfer(StartRatio(1.0));  // as ride_probe, and the program, start
+    ChooseImageTransfer(StartRatio(1.0));  // as ride_probe starts
     QApplication app(argc, argv);
     PrepareApplication();
     const QStringList arguments = QCoreApplication::arguments();

@@ -11,7 +11,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    ChooseImageTransfer(StartRatio(1.0));  // as the program itself starts at zoom 1
+    ChooseImageTransfer(StartRatio(1.0));  // as at a start where the screen shows no more
     QApplication app(argc, argv);
     PrepareApplication();
     LessonProgram program;

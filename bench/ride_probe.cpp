@@ -9,7 +9,9 @@
 // ride's pump as Ctrl+plus does, so the ride's pace across a zoom change is measured.
 // --zoom-to Z: the zoom goes to Z (as the keys take it) once the first frame is shown, and
 // the ride starts when it has settled there: a ride after a zoom change, on the image path
-// the start chose. --transfer connection|shared: that image path whatever the start.
+// the start chose. --transfer connection|shared: that image path whatever the start;
+// without it, the path of a start at this ratio on a screen that shows no more (the
+// program itself chooses by its screen: image_transfer.h).
 // --x-server PID: also prints the CPU time the X server (that process) used meanwhile.
 // --table: the table and graph (Ctrl+G) open beside the lesson, for the frames' CPU with it
 // against without; also prints the CPU time of what the ride made the table window do
@@ -268,7 +270,7 @@ int main(int argc, char* argv[]) {
     if (transfer == QLatin1String("connection")) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     } else if (transfer != QLatin1String("shared")) {
-        ChooseImageTransfer(StartRatio(1.0));  // as the program itself starts at zoom 1
+        ChooseImageTransfer(StartRatio(1.0));  // as at a start where the screen shows no more
     }
     g_xServer = option("--x-server").toLongLong();
     const double zoomTo = option("--zoom-to").toDouble();

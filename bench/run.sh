@@ -149,7 +149,8 @@ starts_in_turn() {  # starts_in_turn RUNNER SCALE FIRST FIRST-FILE SECOND SECOND
 }
 
 SCALES=${SCALES:-1 2 3}
-# How the program hands its repaints to the X server at a scale (app/platform/image_transfer.h).
+# How the program hands its repaints to the X server at a scale where its screen reaches no
+# more than that scale (app/platform/image_transfer.h), as the probes start by default.
 transfer() {
     awk -v r="$1" 'BEGIN { print (r < 2.5) ? "connection" : "shared memory" }'
 }
@@ -289,8 +290,10 @@ for ((i = 0; i < RIDE_RUNS; i++)); do
 done
 
 # The two ways of handing repaints to the X server, each forced, at each scale, and a ride
-# zoomed up from x1 on the way a x1 start chose: the whole cost of a ride, the program's
-# CPU and the X server's (the private Xvfb's, read from /proc by the probe).
+# zoomed up from x1 on each: the whole cost of a ride, the program's CPU and the X
+# server's (the private Xvfb's, read from /proc by the probe). The program chooses the way
+# by the screen: over the connection where its full screen stays below x2.5 (1920 x 1080
+# reaches x2.25), in shared memory where it reaches more, as this 3840 x 2160 one does.
 path_run() {  # path_run SCALE FILE OPTION...
     local scale=$1 file=$2
     shift 2
@@ -304,14 +307,16 @@ path_run() {  # path_run SCALE FILE OPTION...
 }
 say "$RIDE_RUNS rides with L, -L and numbers on each image path at each scale, and zoomed up from x1, in turn"
 for scale in $SCALES; do
-    : >"$WORK/path_connection_$scale" && : >"$WORK/path_shared_$scale" && : >"$WORK/zoomed_$scale"
+    : >"$WORK/path_connection_$scale" && : >"$WORK/path_shared_$scale"
+    : >"$WORK/zoomed_connection_$scale" && : >"$WORK/zoomed_shared_$scale"
 done
 for ((i = 0; i < RIDE_RUNS; i++)); do
     for scale in $SCALES; do
         path_run "$scale" "$WORK/path_connection_$scale" --transfer connection
         path_run "$scale" "$WORK/path_shared_$scale" --transfer shared
         if [[ $scale != 1 ]]; then
-            path_run 1 "$WORK/zoomed_$scale" --zoom-to "$scale"
+            path_run 1 "$WORK/zoomed_connection_$scale" --zoom-to "$scale" --transfer connection
+            path_run 1 "$WORK/zoomed_shared_$scale" --zoom-to "$scale" --transfer shared
         fi
     done
 done
@@ -491,10 +496,22 @@ for scale in $SCALES; do
 done
 for scale in $SCALES; do
     [[ $scale == 1 ]] && continue
-    started=$(median <"$WORK/path_$([[ $(transfer "$scale") == connection ]] && echo connection || echo shared)_$scale")
-    zoomed=$(median <"$WORK/zoomed_$scale")
+    # On this screen every start takes shared memory, and so does the zoomed one.
+    started=$(median <"$WORK/path_shared_$scale")
+    zoomed=$(median <"$WORK/zoomed_shared_$scale")
     over=$(div "$zoomed" "$started")
-    row "ride L, -L and numbers zoomed up from ×1 to ×$scale (on a ×1 start's image path) ÷ one started at ×$scale ($(transfer "$scale")): program + X server CPU" "$(ms "$zoomed") vs $(ms "$started")" "≤ 1.15" "$(fmt "$over")" "$(verdict "$over" 1.15 le)"
+    row "ride L, -L and numbers zoomed up from ×1 to ×$scale ÷ one started at ×$scale, on a screen whose full screen reaches ×2.5 or more (this one; shared memory): program + X server CPU" "$(ms "$zoomed") vs $(ms "$started")" "≤ 1.15" "$(fmt "$over")" "$(verdict "$over" 1.15 le)"
+    started=$(median <"$WORK/path_connection_$scale")
+    zoomed=$(median <"$WORK/zoomed_connection_$scale")
+    over=$(div "$zoomed" "$started")
+    if [[ $(transfer "$scale") == connection ]]; then
+        # A zoom a smaller screen reaches (1920 x 1080: up to x2.25), where every start
+        # goes over the connection.
+        row "ride L, -L and numbers zoomed up from ×1 to ×$scale ÷ one started at ×$scale, on a screen whose full screen stays below ×2.5 (over the connection): program + X server CPU" "$(ms "$zoomed") vs $(ms "$started")" "≤ 1.15" "$(fmt "$over")" "$(verdict "$over" 1.15 le)"
+    else
+        # No screen that shows this zoom sends its repaints over the connection.
+        row "ride L, -L and numbers zoomed up from ×1 to ×$scale ÷ one started at ×$scale, both over the connection (a way no screen showing ×$scale takes): program + X server CPU" "$(ms "$zoomed") vs $(ms "$started")" "" "$(fmt "$over")" "(reported)"
+    fi
 done
 zoom_rss=$(div "$(median <"$WORK/zoom_rss_20")" "$(median <"$WORK/zoom_rss_0")")
 row "resident memory at ×1 after 20 zoom steps ÷ a fresh ×1 start" "$(mb "$(median <"$WORK/zoom_rss_20")") vs $(mb "$(median <"$WORK/zoom_rss_0")")" "≤ 1.25" "$(fmt "$zoom_rss")" "$(verdict "$zoom_rss" 1.25 le)"

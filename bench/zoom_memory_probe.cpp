@@ -12,12 +12,15 @@
 #include "large_blocks.h"
 #include "lesson_program.h"
 #include "start_ratio.h"
+#include "x_screen_size.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -48,7 +51,9 @@ void Step(LessonProgram& program, int done, int changes) {
 
 int main(int argc, char* argv[]) {
     GiveLargeBlocksBack();
-    ChooseImageTransfer(StartRatio(1.0));  // as the program itself starts at zoom 1
+    // As the program chooses on the screen it starts on: one that shows x3 takes shared memory.
+    const std::optional<QSize> screen = XScreenSize(std::string(), std::string());
+    ChooseImageTransfer(screen ? LargestRatioOn(*screen) : StartRatio(1.0));
     QApplication app(argc, argv);
     PrepareApplication();
     LessonProgram program;

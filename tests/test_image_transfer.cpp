@@ -5,13 +5,15 @@
 #include "image_transfer.h"
 #include "kept_view.h"
 #include "start_ratio.h"
+#include "x_screen_size.h"
 
 #include <QtTest>
 
-// How repaints reach the X server is chosen once, before the connection, from the ratio
-// the lesson starts at: over the connection for the small images of the design size and
-// up to twice its pixels, Qt's shared memory for the large ones. A user's own choice in
-// the environment always stands.
+// How repaints reach the X server is chosen once, before the connection, from the most
+// the lesson can reach on the X screen (its full screen there), or without a screen to
+// ask, from the ratio it starts at: over the connection for the small images of the
+// design size and up to twice its pixels, Qt's shared memory for the large ones. A user's
+// own choice in the environment always stands. (test_image_path_x11 starts the program.)
 class TestImageTransfer : public QObject {
     Q_OBJECT
   private slots:
@@ -21,9 +23,14 @@ class TestImageTransfer : public QObject {
     void startRatio();
     void startRatioOfTheViewAskedOrKept_data();
     void startRatioOfTheViewAskedOrKept();
+    void largestRatioOnAScreen_data();
+    void largestRatioOnAScreen();
+    void noScreenAskedWithoutX11_data();
+    void noScreenAskedWithoutX11();
     void cleanup() {
         qunsetenv("QT_XCB_NO_MITSHM");
         qunsetenv("QT_SCALE_FACTOR");
+        qunsetenv("QT_QPA_PLATFORM");
     }
 };
 
@@ -110,6 +117,53 @@ void TestImageTransfer::startRatioOfTheViewAskedOrKept() {
     QCOMPARE(StartRatio(view), expected);
     ChooseImageTransfer(StartRatio(view));
     QCOMPARE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"), overTheConnection);
+}
+
+void TestImageTransfer::largestRatioOnAScreen_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<bool>("overTheConnection");
+    // The lesson is 851 x 364 device pixels at x1; full screen fits it to the whole screen.
+    QTest::addRow("1366 x 768") << QSize(1366, 768) << 1.6 << true;
+    QTest::addRow("1920 x 1080") << QSize(1920, 1080) << 2.25 << true;
+    QTest::addRow("just x2.5 wide") << QSize(2128, 910) << 2.5 << false;
+    QTest::addRow("2560 x 1440") << QSize(2560, 1440) << 3.0 << false;
+    QTest::addRow("3840 x 2160") << QSize(3840, 2160) << 4.51 << false;
+    QTest::addRow("two 1920 x 1080 side by side") << QSize(3840, 1080) << 2.96 << false;
+}
+
+void TestImageTransfer::largestRatioOnAScreen() {
+    QFETCH(QSize, screen);
+    QFETCH(double, expected);
+    QFETCH(bool, overTheConnection);
+    QCOMPARE(LargestRatioOn(screen), expected);
+    ChooseImageTransfer(LargestRatioOn(screen));
+    QCOMPARE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"), overTheConnection);
+}
+
+void TestImageTransfer::noScreenAskedWithoutX11_data() {
+    QTest::addColumn<QByteArray>("display");           // DISPLAY
+    QTest::addColumn<QByteArray>("platformVariable");  // QT_QPA_PLATFORM
+    QTest::addColumn<QByteArray>("platformOption");    // -platform
+    QTest::addRow("no display") << QByteArray() << QByteArray() << QByteArray();
+    QTest::addRow("no X server there") << QByteArray(":32761") << QByteArray() << QByteArray();
+    QTest::addRow("Wayland chosen") << QByteArray(":0") << QByteArray("wayland") << QByteArray();
+    QTest::addRow("offscreen asked")
+        << QByteArray(":0") << QByteArray("xcb") << QByteArray("offscreen");
+}
+
+void TestImageTransfer::noScreenAskedWithoutX11() {
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, platformVariable);
+    QFETCH(QByteArray, platformOption);
+    const QByteArray displayBefore = qgetenv("DISPLAY");
+    qputenv("DISPLAY", display);
+    if (!platformVariable.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", platformVariable);
+    }
+    const std::optional<QSize> size = XScreenSize(std::string(), platformOption.toStdString());
+    qputenv("DISPLAY", displayBefore);
+    QVERIFY(!size.has_value());
 }
 
 // Without an application object, written out: QTEST_APPLESS_MAIN leaves its macro's "..."

@@ -15,8 +15,10 @@
 // the server both spend less. From two and a half times the pixels on, copying the
 // frame's images through the connection costs more than the wait, and Qt's own way is
 // kept (both measured with bench/run.sh). The connection is made once, so the choice
-// stays with the ratio the lesson started at; a user's own QT_XCB_NO_MITSHM stands.
-void ChooseImageTransfer(double startRatio);
+// holds for the whole session: it is made for the most device pixels a pixel the lesson
+// can reach there (x_screen_size.h), so that a zoom taken later never leaves a large
+// window on the small images' way. A user's own QT_XCB_NO_MITSHM stands.
+void ChooseImageTransfer(double largestRatio);
 
 // Whether the repaints go over the connection at `ratio` device pixels a pixel.
 bool ImagesOverTheConnection(double ratio);

@@ -19,9 +19,9 @@ bool ImagesOverTheConnection(double ratio) {
     return ratio < kSharedMemoryFromRatio;
 }
 
-void ChooseImageTransfer(double startRatio) {
+void ChooseImageTransfer(double largestRatio) {
     static const char kNoSharedMemory[] = "QT_XCB_NO_MITSHM";
-    if (!qEnvironmentVariableIsSet(kNoSharedMemory) && ImagesOverTheConnection(startRatio)) {
+    if (!qEnvironmentVariableIsSet(kNoSharedMemory) && ImagesOverTheConnection(largestRatio)) {
         qputenv(kNoSharedMemory, QByteArrayLiteral("1"));
     }
 }

@@ -26,6 +26,12 @@ double FittedStartRatio(const QScreen& screen, double zoom) {
     return screen.devicePixelRatio() * fitted;
 }
 
+double LargestRatioOn(QSize screen) {
+    const ControlDesign& design = window_description::Form();
+    const QSize lesson = PixelRect(design.left, design.top, design.width, design.height).size();
+    return FittingZoom(kLargestZoom, QSizeF(lesson), screen);
+}
+
 double StartRatio(const ViewAtStart& view) {
     return StartRatio(view.fullScreen ? kFullScreenZoomAssumed : view.zoom);
 }

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <QSize>
+
 // The device pixels a pixel the lesson is shown at when it starts, as far as is known
 // before the window system is: its zoom times Qt's scale factor from the environment
 // (QT_SCALE_FACTOR). A screen's own ratio is known only once connected, and left out.
@@ -22,4 +24,9 @@ struct ViewAtStart;
 // screen fits the lesson to the whole screen, whose size is known only once connected: it
 // is taken as on 1920 x 1080, the usual projector's (x2.25).
 double StartRatio(const ViewAtStart& view);
+
+// The most device pixels a pixel the lesson can reach on a screen of `screen` device
+// pixels: in full screen, which fits it to the whole screen (the zoom's steps stay within
+// the screen's free area).
+double LargestRatioOn(QSize screen);
 inline constexpr double kFullScreenZoomAssumed = 2.25;
