@@ -119,8 +119,20 @@ void DrawArrows(QPainter& painter) {
     painter.restore();
 }
 
+// A copy of `path` that shares nothing with it. Copies of a path share its data, and a
+// painter drawing one fills caches in that data as it goes (its outline for the paint
+// engine): two bands drawing the same path at once on two threads would both write them,
+// and a stroke over what the other left half made may never end.
+QPainterPath OwnCopy(const QPainterPath& path) {
+    QPainterPath copy;
+    copy.setFillRule(path.fillRule());
+    copy.addPath(path);
+    return copy;
+}
+
 void DrawLabels(QPainter& painter, const BackgroundTexts& texts) {
-    for (const QPainterPath& text : texts.labels) {
+    for (const QPainterPath& shared : texts.labels) {
+        const QPainterPath text = OwnCopy(shared);
         // A thin light rim keeps the letters clear where they cross the band's edge.
         painter.setPen(QPen(palette::kLabelHalo, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);

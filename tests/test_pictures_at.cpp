@@ -10,7 +10,10 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <future>
+#include <vector>
 
 // The pictures the window is given for a ratio: drawn once for every ratio that gives them
 // the same size in device pixels, and the same as a drawing made on the GUI thread.
@@ -22,6 +25,7 @@ class TestPicturesAt : public QObject {
     void drawnAsOnTheGuiThread();
     void bandsDrawTheWholePicture_data();
     void bandsDrawTheWholePicture();
+    void sharedOutlinesDrawnAtOnce();
     void cleanupTestCase() { FinishPictures(); }
 };
 
@@ -101,6 +105,25 @@ void TestPicturesAt::bandsDrawTheWholePicture() {
     const QString apart =
         Apart(DrawBackgroundPicture(texts, ratio, bands), DrawBackgroundPicture(texts, ratio, 1));
     QVERIFY2(apart.isEmpty(), qPrintable(apart));
+}
+
+// Several drawings at once from the same outlines, fresh ones each round as at a start
+// (drawing a path the first time fills the caches its copies share): each picture is the
+// one drawn alone, and every drawing ends.
+void TestPicturesAt::sharedOutlinesDrawnAtOnce() {
+    const QImage alone = DrawBackgroundPicture(OutlineBackgroundTexts(), 0.75, 7);
+    for (int round = 0; round < 12; ++round) {
+        const BackgroundTexts texts = OutlineBackgroundTexts();
+        std::vector<std::future<QImage>> drawings;
+        for (int i = 0; i < 6; ++i) {
+            drawings.push_back(std::async(
+                std::launch::async, [&texts] { return DrawBackgroundPicture(texts, 0.75, 7); }));
+        }
+        for (std::future<QImage>& drawing : drawings) {
+            QVERIFY(drawing.wait_for(std::chrono::seconds(60)) == std::future_status::ready);
+            QVERIFY(drawing.get() == alone);
+        }
+    }
 }
 
 QTEST_MAIN(TestPicturesAt)

@@ -50,9 +50,11 @@ DeviceSizes SizesAt(double ratio) {
 
 // What a drawing on the picture threads is given, all made on the GUI thread, as plain
 // data: the ratio and the outlines of the background's texts. The threads may touch their
-// own images, the painters on them, and this; nothing else of Qt's GUI state: no font
-// made or measured, no screen, no high-DPI factor (the zoom changes those on the GUI
-// thread). A painter on an image copies the application's font, which Qt locks for it.
+// own images, the painters on them, and this, its outlines only to copy them whole (the
+// drawing paints copies of its own, as drawing a path writes caches its copies share);
+// nothing else of Qt's GUI state: no font made or measured, no screen, no high-DPI factor
+// (the zoom changes those on the GUI thread). A painter on an image copies the
+// application's font, which Qt locks for it.
 struct DrawingOrder {
     double ratio;
     BackgroundTexts texts;
