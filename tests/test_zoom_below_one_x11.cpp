@@ -56,6 +56,8 @@ class TestZoomBelowOneX11 : public QObject {
     void pictureIsTheOneAtOneScaledDown();
     void rideStartedByClickOrKey_data();
     void rideStartedByClickOrKey();
+    void companionWindowsScaledDown_data();
+    void companionWindowsScaledDown();
 
   private:
     static void Ways();
@@ -189,6 +191,69 @@ void TestZoomBelowOneX11::pictureIsTheOneAtOneScaledDown() {
     const int pixels = shot.width() * shot.height();
     qInfo("%d of %d device pixels differ from the picture at x1 scaled down", differing, pixels);
     QVERIFY2(differing * 100 <= pixels,
+             qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(pixels)));
+}
+
+void TestZoomBelowOneX11::companionWindowsScaledDown_data() {
+    QTest::addColumn<QString>("key");  // the keysym opening it, with Ctrl unless "F1"
+    QTest::addColumn<QString>("title");
+    QTest::addRow("the help") << QStringLiteral("F1") << QStringLiteral("ヘルプ / Help");
+    QTest::addRow("the table and graph") << QStringLiteral("g") << QStringLiteral("表とグラフ");
+}
+
+// The help and the table take the lesson's zoom: below 1 they show what they show at 1,
+// scaled down, every part of them at its place and nothing cut off.
+void TestZoomBelowOneX11::companionWindowsScaledDown() {
+    QFETCH(QString, key);
+    QFETCH(QString, title);
+    QImage shots[2];  // at 1, at 0.75
+    for (int at = 0; at < 2; ++at) {
+        ShownLesson lesson(kLargeScreen);
+        lesson.Start(at == 0 ? QStringList()
+                             : QStringList{QStringLiteral("--scale"), QStringLiteral("0.75")});
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        XSession& x = lesson.X();
+        x.Focus(lesson.Window());
+        if (key == QLatin1String("F1")) {
+            x.PressKey("F1");
+        } else {
+            x.PressKeyWith("Control_L", qPrintable(key));
+        }
+        const XSession::Window window = x.WaitForWindow(title, 10000);
+        QVERIFY2(window != 0, qPrintable(title + QStringLiteral(" did not open")));
+        // Settled: the same picture three looks in a row.
+        QImage last;
+        int same = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (shots[at] = x.Grab(window), same = shots[at] == last && !last.isNull() ? same + 1 : 0,
+             last = shots[at], same >= 2),
+            10000);
+    }
+    const QSize expected = (QSizeF(shots[0].size()) * kZoom).toSize();
+    QVERIFY2(std::abs(shots[1].width() - expected.width()) <= 2 &&
+                 std::abs(shots[1].height() - expected.height()) <= 2,
+             qPrintable(QStringLiteral("%1 x %2 at 0.75, %3 x %4 at 1")
+                            .arg(shots[1].width())
+                            .arg(shots[1].height())
+                            .arg(shots[0].width())
+                            .arg(shots[0].height())));
+    const QImage shot = shots[1].convertToFormat(QImage::Format_RGB32);
+    const QImage scaled = shots[0]
+                              .scaled(shot.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
+    // Small texts blend more along their edges than the lesson's picture (about 1 % of the
+    // help); a window drawn at its places at 1, cut off at 0.75, differs by 5 % and more.
+    int differing = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            differing += !LooksLike(shot.pixelColor(x, y), scaled.pixelColor(x, y), 96);
+        }
+    }
+    const int pixels = shot.width() * shot.height();
+    qInfo("%d of %d device pixels differ from the window at x1 scaled down", differing, pixels);
+    QVERIFY2(differing * 1000 <= pixels * 25,
              qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(pixels)));
 }
 

@@ -24,9 +24,9 @@ bool QtScalesPaintingBelowOne() {
     return scales;
 }
 
-void BeginAtRatio(QPainter& painter, QImage& image) {
-    painter.begin(&image);
-    const double ratio = image.devicePixelRatio();
+void BeginAtRatio(QPainter& painter, QPaintDevice& device) {
+    painter.begin(&device);
+    const double ratio = device.devicePixelRatioF();
     if (ratio < 1 && !QtScalesPaintingBelowOne()) {
         painter.scale(ratio, ratio);
     }

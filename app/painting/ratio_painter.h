@@ -4,7 +4,7 @@
 
 #pragma once
 
-class QImage;
+class QPaintDevice;
 class QPainter;
 
 // The one difference between the Qt releases the program is built with that the painting
@@ -14,6 +14,6 @@ class QPainter;
 // below 1 as above it. Asked of Qt's painter itself, once.
 bool QtScalesPaintingBelowOne();
 
-// Opens `painter` on `image` in the image's logical pixels at its device pixel ratio, below
-// 1 too, whichever Qt runs.
-void BeginAtRatio(QPainter& painter, QImage& image);
+// Opens `painter` on `device` (an image, a pixmap) in its logical pixels at its device
+// pixel ratio, below 1 too, whichever Qt runs.
+void BeginAtRatio(QPainter& painter, QPaintDevice& device);

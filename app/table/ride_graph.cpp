@@ -4,6 +4,8 @@
 
 #include "ride_graph.h"
 
+#include "ratio_painter.h"
+
 #include "design_colour.h"
 #include "lesson_fonts.h"
 #include "line_formula.h"
@@ -304,7 +306,8 @@ void RideGraph::paintEvent(QPaintEvent* event) {
     if (grid_.size() != pixels || grid_.devicePixelRatioF() != ratio) {
         grid_ = QPixmap(pixels);
         grid_.setDevicePixelRatio(ratio);
-        QPainter onGrid(&grid_);
+        QPainter onGrid;
+        BeginAtRatio(onGrid, grid_);
         PaintBackground(onGrid);
         backgroundStale_ = true;
     }
@@ -315,7 +318,8 @@ void RideGraph::paintEvent(QPaintEvent* event) {
     if (!backgroundStale_ && !backgroundChanged_.isEmpty()) {
         if (ratio == std::round(ratio)) {
             const std::vector<FormulaBand> bands = FormulaBands();
-            QPainter onBackground(&background_);
+            QPainter onBackground;
+            BeginAtRatio(onBackground, background_);
             for (const QRect& part : backgroundChanged_) {
                 onBackground.setClipRect(part);
                 onBackground.setCompositionMode(QPainter::CompositionMode_Source);
@@ -336,7 +340,8 @@ void RideGraph::paintEvent(QPaintEvent* event) {
         background_ = grid_;
         if (formulas_) {
             background_.detach();
-            QPainter onBackground(&background_);
+            QPainter onBackground;
+            BeginAtRatio(onBackground, background_);
             PaintFormulaLines(onBackground, FormulaBands(), rect());
         }
     }

@@ -149,7 +149,9 @@ void LessonZoom::TurnOff() {
 }
 
 void LessonZoom::Show() {
-    FollowRatioBelowOne(window_);  // QT_SCALE_FACTOR below 1, or a zoom fitted below it
+    // QT_SCALE_FACTOR below 1, or a zoom fitted below it; the help and the table too.
+    FollowRatioBelowOne(window_);
+    FollowRatioBelowOneInEveryWindow();
     if (fullScreen_) {
         window_.showFullScreen();
     } else {
@@ -192,6 +194,7 @@ void LessonZoom::ScreenChanged(QScreen* screen) {
         SetScreenZoom(*screen, zoom_);
         FollowScreenZoom(window_);
         FollowRatioBelowOne(window_);
+        FollowRatioBelowOneInEveryWindow();
     }
 }
 
@@ -206,6 +209,7 @@ void LessonZoom::Apply(double zoom) {
     zoom_ = zoom;
     FollowScreenZoom(window_);
     FollowRatioBelowOne(window_);
+    FollowRatioBelowOneInEveryWindow();
     emit Zoomed();
     // Every control is somewhere else on the screen now.
     QAccessibleEvent moved(&window_, QAccessible::LocationChanged);

@@ -6,6 +6,8 @@
 
 #include "ratio_painter.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGraphicsEffect>
 #include <QPaintEngine>
 #include <QPainter>
@@ -63,6 +65,23 @@ bool CoversWhatItPaints(const QWidget& widget) {
     return widget.testAttribute(Qt::WA_OpaquePaintEvent) || widget.autoFillBackground();
 }
 
+// Follows each window as it is shown, where Qt does not scale below 1 itself.
+class EachWindowShown final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow()) {
+                FollowRatioBelowOne(*widget);
+            }
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 void FollowRatioBelowOne(QWidget& window) {
@@ -80,6 +99,22 @@ void FollowRatioBelowOne(QWidget& window) {
             child->setGraphicsEffect(new PaintedWithWindow);
         } else if (!needed && dynamic_cast<PaintedWithWindow*>(child->graphicsEffect())) {
             child->setGraphicsEffect(nullptr);
+        }
+    }
+}
+
+void FollowRatioBelowOneInEveryWindow() {
+    if (QtScalesPaintingBelowOne() || qApp == nullptr) {
+        return;
+    }
+    static EachWindowShown* watch = nullptr;
+    if (watch == nullptr) {
+        watch = new EachWindowShown(qApp);
+        qApp->installEventFilter(watch);
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            FollowRatioBelowOne(*window);
         }
     }
 }
