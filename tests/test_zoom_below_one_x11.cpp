@@ -39,6 +39,22 @@ QPoint Device(QPoint pixel) {
                   static_cast<int>(std::floor((pixel.y() + 0.5) * kZoom)));
 }
 
+// How many pixels of `shot` differ by more than a blend from `atOne` smoothed down to its
+// size: drawn at 0.75 and smoothed down from 1, texts and edges differ by a blend along
+// each edge; anything at another place differs by whole colours over its area.
+int DifferingFromScaledDown(const QImage& atOne, const QImage& shot) {
+    const QImage own = shot.convertToFormat(QImage::Format_RGB32);
+    const QImage scaled = atOne.scaled(own.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x) {
+            differing += !LooksLike(own.pixelColor(x, y), scaled.pixelColor(x, y), 96);
+        }
+    }
+    return differing;
+}
+
 QPoint FigureCorner() {
     const QPoint rest = FigureRestCorner();
     return QPoint(static_cast<int>(std::floor(rest.x() * kZoom + 0.5)),
@@ -178,16 +194,7 @@ void TestZoomBelowOneX11::pictureIsTheOneAtOneScaledDown() {
     QImage shot;
     ShowAtTheZoom(lesson, shot);
     QVERIFY(!shot.isNull());
-    const QImage scaled = atOne.scaled(shot.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                              .convertToFormat(QImage::Format_RGB32);
-    // Texts and edges drawn at 0.75 and the picture at 1 smoothed down differ by a blend
-    // along each edge; anything at another place differs by whole colours over its area.
-    int differing = 0;
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-            differing += !LooksLike(shot.pixelColor(x, y), scaled.pixelColor(x, y), 96);
-        }
-    }
+    const int differing = DifferingFromScaledDown(atOne, shot);
     const int pixels = shot.width() * shot.height();
     qInfo("%d of %d device pixels differ from the picture at x1 scaled down", differing, pixels);
     QVERIFY2(differing * 100 <= pixels,
@@ -239,19 +246,10 @@ void TestZoomBelowOneX11::companionWindowsScaledDown() {
                             .arg(shots[1].height())
                             .arg(shots[0].width())
                             .arg(shots[0].height())));
-    const QImage shot = shots[1].convertToFormat(QImage::Format_RGB32);
-    const QImage scaled = shots[0]
-                              .scaled(shot.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                              .convertToFormat(QImage::Format_RGB32);
     // Small texts blend more along their edges than the lesson's picture (about 1 % of the
     // help); a window drawn at its places at 1, cut off at 0.75, differs by 5 % and more.
-    int differing = 0;
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-            differing += !LooksLike(shot.pixelColor(x, y), scaled.pixelColor(x, y), 96);
-        }
-    }
-    const int pixels = shot.width() * shot.height();
+    const int differing = DifferingFromScaledDown(shots[0], shots[1]);
+    const int pixels = shots[1].width() * shots[1].height();
     qInfo("%d of %d device pixels differ from the window at x1 scaled down", differing, pixels);
     QVERIFY2(differing * 1000 <= pixels * 25,
              qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(pixels)));
