@@ -13,7 +13,7 @@
 #                   assets/, whose drawing it runs
 #   app/zoom/       app/painting/, assets/, Qt Widgets; the only part that may include Qt's private headers
 #   app/window/     model/, ride/, assets/, app/painting/, app/platform/, Qt Widgets
-#   app/table/      model/, ride/, app/window/, app/zoom/, Qt Widgets (its record: Qt Core)
+#   app/table/      model/, ride/, app/window/, app/zoom/, app/painting/, Qt Widgets (its record: Qt Core)
 #   app/picture/    app/zoom/, app/platform/, Qt Widgets
 #   app/help/       model/, ride/, assets/, app/zoom/, app/picture/, app/table/, Qt Widgets
 #   app/startup/    everything below
@@ -150,7 +150,7 @@ for f in app/table/*.h app/table/*.cpp; do
     [[ " ${table_record[*]} " == *" $f "* ]] || table_view+=("$f")
 done
 check_files table_record core app/table ride model
-check_files table_view widgets app/table app/window app/zoom model ride assets
+check_files table_view widgets app/table app/window app/zoom app/painting model ride assets
 check app/picture widgets app/picture app/zoom app/platform
 check app/help widgets app/help app/picture app/table app/zoom model ride assets
 check app/startup widgets app/startup app/window app/table app/help app/picture app/zoom app/painting app/platform model ride assets
