@@ -13,23 +13,29 @@
 
 #include <QScreen>
 
+namespace {
+
+// The lesson window's client area at zoom 1, in pixels.
+QSize LessonAtOne() {
+    const ControlDesign& design = window_description::Form();
+    return PixelRect(design.left, design.top, design.width, design.height).size();
+}
+
+}  // namespace
+
 double StartRatio(double zoom) {
     return zoom * EnvironmentScaleFactor();
 }
 
 double FittedStartRatio(const QScreen& screen, double zoom) {
-    const ControlDesign& design = window_description::Form();
-    const QSize lesson = PixelRect(design.left, design.top, design.width, design.height).size();
     // No zoom is set yet: the screen's ratio is its own, and the window has no frame yet.
-    const double fitted = FittingZoom(zoom, QSizeF(lesson) * WindowSystemRatio(screen),
+    const double fitted = FittingZoom(zoom, QSizeF(LessonAtOne()) * WindowSystemRatio(screen),
                                       WindowSystemAvailableGeometry(screen).size());
     return screen.devicePixelRatio() * fitted;
 }
 
 double LargestRatioOn(QSize screen) {
-    const ControlDesign& design = window_description::Form();
-    const QSize lesson = PixelRect(design.left, design.top, design.width, design.height).size();
-    return FittingZoom(kLargestZoom, QSizeF(lesson), screen);
+    return FittingZoom(kLargestZoom, QSizeF(LessonAtOne()), screen);
 }
 
 double StartRatio(const ViewAtStart& view) {
